@@ -1,0 +1,131 @@
+#pragma once
+
+// A window described as plain data: caption, client size, frame, icon, font,
+// menus and every control with its place, text and look. One builder turns a
+// description into a real window, so a window's own code is its description
+// plus the handlers that its buttons and menu items run.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kovarel {
+
+struct Rect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+struct Rgb {
+    int red = 0, green = 0, blue = 0;
+};
+inline constexpr Rgb kBlue{0, 0, 255};
+inline constexpr Rgb kRed{255, 0, 0};
+
+enum class ControlKind { Label, NumberField, Button, ComboBox, Picture, Line };
+
+// Who sets a number field's text: the user (input, starting from its design
+// default), Calculate (output, blanked when the window loads), or the Load,
+// copying from another window (carried).
+enum class Role { None, Input, Output, Carried };
+
+// What a button does when its window has no handler of its own for it.
+enum class ButtonAction {
+    None,
+    Calculate,             // runs the window's registered formulas for this button
+    Close,                 // closes the window; what was typed is lost
+    CloseAndShowMainMenu,  // closes the window and shows the switching-supply main menu
+};
+
+struct ControlSpec {
+    ControlKind kind = ControlKind::Label;
+    std::string name;  // control name and objectName; empty on an unnamed "计算" button
+    Rect rect;         // for a line: x, y of one end, width and height to the other end
+    std::string text;  // design text: caption, default, or the blank text of an output
+    Role role = Role::None;
+    ButtonAction action = ButtonAction::None;
+    std::optional<double> points;  // font size; the window's own font when absent
+    bool bold = false;
+    std::optional<Rgb> colour;
+    bool visible = true;
+    bool enabled = true;
+    std::vector<std::string> items;  // list of a combo box
+    std::string asset;               // picture file extension: "svg" or "fml"
+
+    ControlSpec& font(double size, bool isBold = false) { points = size; bold = isBold; return *this; }
+    ControlSpec& inColour(Rgb rgb) { colour = rgb; return *this; }
+    ControlSpec& disabled() { enabled = false; return *this; }
+    ControlSpec& hidden() { visible = false; return *this; }
+};
+
+ControlSpec label(std::string name, Rect rect, std::string caption);
+ControlSpec inputField(std::string name, Rect rect, std::string designText);
+ControlSpec outputField(std::string name, Rect rect, std::string blankText);
+ControlSpec carriedField(std::string name, Rect rect, std::string designText);
+ControlSpec button(std::string name, Rect rect, std::string caption, ButtonAction action = ButtonAction::None);
+// A "计算" button; the builder names it (see lowestFreeCommandName).
+ControlSpec calculateButton(Rect rect);
+ControlSpec comboBox(std::string name, Rect rect, std::vector<std::string> items);
+// Shown from assets/<window>/<name>.<extension>.
+ControlSpec picture(std::string name, Rect rect, std::string extension);
+ControlSpec line(std::string name, int x1, int y1, int x2, int y2);
+
+// A field row as the calculator tables give it: caption, design text, role; for an
+// output the text is the blank text that the Load writes.
+struct FieldRow {
+    std::string name;
+    std::string caption;
+    std::string text;
+    Role role = Role::Input;
+};
+
+// Rows of a group: caption labels at captionX, fields at fieldX, the first row at
+// top and each further row `pitch` lower. Caption labels are named "Caption" +
+// the field name; the fields are in row order, which is also their tab order.
+struct RowLayout {
+    int captionX = 0;
+    int captionWidth = 0;
+    int fieldX = 0;
+    int fieldWidth = 0;
+    int top = 0;
+    int pitch = 32;
+    int height = 25;
+};
+std::vector<ControlSpec> fieldRows(const RowLayout& layout, const std::vector<FieldRow>& rows);
+
+struct MenuItemSpec {
+    std::string name;
+    std::string caption;
+};
+
+// A menu of the menu bar; one without items is a command of the bar itself.
+struct MenuSpec {
+    std::string name;
+    std::string caption;
+    std::vector<MenuItemSpec> items;
+};
+
+enum class Frame {
+    Sizable,      // minimise and close buttons, a task-bar button (the start window)
+    FixedDialog,  // close button only, not resizable, no task-bar button
+};
+enum class Icon { Program, Loop };
+
+struct WindowSpec {
+    std::string name;     // window name and objectName: "ks", "反激变压器"
+    std::string caption;  // its own caption
+    int clientWidth = 0;
+    int clientHeight = 0;  // below the menu bar
+    Frame frame = Frame::FixedDialog;
+    Icon icon = Icon::Program;
+    double points = 9;  // font of texts that name none
+    std::vector<MenuSpec> menus;
+    std::vector<ControlSpec> controls;
+};
+
+// The four lines "Line<first>" to "Line<first+3>" that frame a group of fields.
+std::vector<ControlSpec> frameLines(int first, Rect box);
+
+// Appends controls (typically a group from fieldRows) to a window's list.
+void add(std::vector<ControlSpec>& controls, std::vector<ControlSpec> more);
+
+}  // namespace kovarel
