@@ -1,0 +1,18 @@
+#include "common/fonts.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace kovarel {
+
+QFont songti(double points, bool bold) {
+    QFont font;
+    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("NSimSun"),
+                      QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC")});
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace kovarel

@@ -1,0 +1,119 @@
+#pragma once
+
+// Formula markup (.fml): the text form of a window's formula pictures, laid out
+// into positioned draw commands without any dependence on a GUI toolkit.
+//
+// A file is UTF-8, one formula per line (an empty line leaves a line of space);
+// text stands for itself, spaces included, so a caption is written as it reads:
+//
+//   初级电感量L_{p}(uH) = \frac{导通时间(us) × 最低交流输入 × 1.414}{初级电流峰值(A)}
+//
+//   \frac{N}{D}   fraction: N centred over a bar over D
+//   \sqrt{X}      square root: radical sign with an overbar across X
+//   x_{S} x^{S}   subscript, superscript, one size smaller; both may follow one
+//                 base in either order (x_{1}^{2}). A single character needs no
+//                 braces: x_1, N^2
+//   ( ... )       a matched pair grows with its content when that is taller than
+//                 a line (a fraction inside); otherwise it is plain text
+//   { ... }       groups without showing anything, e.g. {a+b}^{2}
+//   \{ \} \\ \_ \^ \( \)   the character itself; \( \) never grow nor pair
+//
+// A command's argument is a {group} or a single character; blanks before it are
+// skipped. ∏, ×, √ and other symbols are written as themselves.
+//
+// Markup is never rejected: a brace left open is closed at the end of its line,
+// a closing brace or parenthesis without a partner is text, an unknown command
+// (\alpha) is text as written, a missing argument is empty, a script with no
+// argument, or a second script of the same kind on one base, is text too.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kovarel::fml {
+
+enum class NodeKind {
+    Text,      // text: a run of characters
+    Row,       // children side by side
+    Fraction,  // children: numerator, denominator
+    Root,      // children: radicand
+    Scripts,   // children: base, subscript, superscript (an empty Row when absent)
+    Parens,    // children: content between growing parentheses
+};
+
+struct Node {
+    NodeKind kind = NodeKind::Row;
+    std::string text;
+    std::vector<Node> children;
+};
+
+struct Formula {
+    std::vector<Node> lines;  // each a Row
+};
+
+Formula parseFormula(std::string_view markup);
+
+// A tree in one line, for tests and diagnostics: 'text', frac(N,D), sqrt(X),
+// sub(B,S), sup(B,S), subsup(B,S,P), paren(X), {grouped row}; the children of a
+// row are separated by blanks.
+std::string describe(const Node& node);
+
+// Size levels: 0 is the text size, each script one level smaller, down to the last.
+inline constexpr int kSmallestLevel = 2;
+
+// How the drawing side measures text, per size level, in the units of the layout
+// (pixels on screen). y grows downwards.
+class TextMetrics {
+public:
+    virtual ~TextMetrics() = default;
+    virtual double width(std::string_view utf8, int level) const = 0;
+    virtual double ascent(int level) const = 0;
+    virtual double descent(int level) const = 0;
+    // Height above the baseline of the middle of a minus sign, where fraction
+    // bars sit; by default estimated from ascent and descent.
+    virtual double axisHeight(int level) const;
+};
+
+struct Point {
+    double x = 0, y = 0;
+};
+
+struct TextRun {
+    std::string text;
+    Point baselineStart;  // left end of the baseline
+    int level = 0;
+};
+
+// A filled rectangle: fraction bars and root overbars. Its top and height are
+// whole units, so that on screen it covers whole pixel rows and draws sharp.
+struct Bar {
+    double x = 0, y = 0, width = 0, height = 0;
+};
+
+// An open polyline of the given pen width: radical signs and tall parentheses.
+struct Stroke {
+    std::vector<Point> points;
+    double width = 1;
+};
+
+struct DrawCommands {
+    std::vector<TextRun> texts;
+    std::vector<Bar> bars;
+    std::vector<Stroke> strokes;
+
+    bool empty() const { return texts.empty() && bars.empty() && strokes.empty(); }
+    // Adds the other's commands moved by (dx, dy).
+    void append(DrawCommands other, double dx, double dy);
+};
+
+// Lines stacked from the top-left corner (0, 0) downwards; every text baseline
+// falls on a whole unit.
+struct FormulaLayout {
+    DrawCommands commands;
+    double width = 0, height = 0;
+    double baseline = 0;  // of the first line
+};
+
+FormulaLayout layOut(const Formula& formula, const TextMetrics& metrics);
+
+}  // namespace kovarel::fml

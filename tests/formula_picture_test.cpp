@@ -1,0 +1,213 @@
+#include <QFile>
+#include <QImage>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/formula_picture.h"
+
+namespace {
+
+const QRgb kTitleBlue = qRgb(0, 0, 128);
+
+QFont songTypeface(int points) { return QFont(QStringLiteral("AR PL UMing CN"), points); }
+
+QImage grabbed(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+bool isDark(QRgb pixel) { return qGray(pixel) < 96; }
+
+// The rectangle around every pixel in the area that differs from the image's
+// top-left corner, which the pictures leave as background.
+QRect inkBounds(const QImage& image, QRect area = {}) {
+    if (area.isNull()) area = image.rect();
+    const QRgb background = image.pixel(0, 0);
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != background) bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+struct DarkRun {
+    int row = -1, left = 0, length = 0;
+};
+
+// The longest run of dark pixels along each row that has one of at least minLength, top to bottom.
+QList<DarkRun> longDarkRuns(const QImage& image, int minLength) {
+    QList<DarkRun> runs;
+    for (int y = 0; y < image.height(); ++y) {
+        DarkRun longest{y, 0, 0};
+        for (int x = 0, start = 0; x <= image.width(); ++x) {
+            if (x < image.width() && isDark(image.pixel(x, y))) continue;
+            if (x - start > longest.length) longest = {y, start, x - start};
+            start = x + 1;
+        }
+        if (longest.length >= minLength) runs.append(longest);
+    }
+    return runs;
+}
+
+QSet<QRgb> colours(const QImage& image, const QRect& area) {
+    QSet<QRgb> found;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) found.insert(image.pixel(x, y));
+    return found;
+}
+
+int pixelsOf(const QImage& image, const QRect& area, QRgb colour) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) count += image.pixel(x, y) == colour;
+    return count;
+}
+
+}  // namespace
+
+using kovarel::FormulaPicture;
+
+class FormulaPictureTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void formulaDrawsInkFromTheTopLeftInsideAMargin();
+    void fractionBarIsADarkRowBetweenNumeratorAndDenominator();
+    void formulaFollowsTheWidgetFont();
+    void formulaBeyondTheWidgetIsClipped();
+    void unusableResourceIsNotLoadedAndDrawsNothing_data();
+    void unusableResourceIsNotLoadedAndDrawsNothing();
+    void iconRendersAWindowWithADarkBlueTitleBar_data();
+    void iconRendersAWindowWithADarkBlueTitleBar();
+    void svgKeepsItsAspectFromTheTopLeft();
+
+private:
+    QTemporaryDir scratch_;
+};
+
+void FormulaPictureTest::initTestCase() {
+    QVERIFY(scratch_.isValid());
+    const auto write = [this](const QString& name, const QByteArray& content) {
+        QFile file(scratch_.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    write(QStringLiteral("broken.svg"), "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=");
+    write(QStringLiteral("latin1.fml"), "L_{p} = \\frac{\xb5H}{A}");
+}
+
+void FormulaPictureTest::formulaDrawsInkFromTheTopLeftInsideAMargin() {
+    FormulaPicture picture(QStringLiteral(":/fixtures/sample.fml"));
+    picture.setFont(songTypeface(9));
+    QVERIFY(picture.isLoaded());
+    const QSize hint = picture.sizeHint();
+    QVERIFY2(hint.width() > 200 && hint.height() > 40, qPrintable(QStringLiteral("%1x%2").arg(hint.width()).arg(hint.height())));
+
+    picture.resize(hint + QSize(100, 100));
+    const QRect ink = inkBounds(grabbed(picture));
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(ink.left() >= 1 && ink.left() <= 8, qPrintable(QString::number(ink.left())));
+    QVERIFY2(ink.top() >= 1 && ink.top() <= 8, qPrintable(QString::number(ink.top())));
+    QVERIFY(ink.right() < hint.width());
+    QVERIFY(ink.bottom() < hint.height());
+}
+
+void FormulaPictureTest::fractionBarIsADarkRowBetweenNumeratorAndDenominator() {
+    FormulaPicture picture(QStringLiteral(":/fixtures/sample.fml"));
+    picture.setFont(songTypeface(9));
+    picture.resize(picture.sizeHint());
+    const QImage image = grabbed(picture);
+
+    // two fraction bars and the root's overbar, each a single unbroken row
+    const QList<DarkRun> bars = longDarkRuns(image, 60);
+    QCOMPARE(bars.size(), 3);
+    const DarkRun& first = bars.front();
+    QVERIFY(isDark(image.pixel(first.left + first.length / 2, first.row)));
+    QVERIFY(!isDark(image.pixel(first.left + first.length / 2, first.row - 1)));
+    QVERIFY(!isDark(image.pixel(first.left + first.length / 2, first.row + 1)));
+    const QRect numerator(first.left, first.row - 16, first.length, 14);
+    const QRect denominator(first.left, first.row + 2, first.length, 14);
+    QVERIFY(!inkBounds(image, numerator).isEmpty());
+    QVERIFY(!inkBounds(image, denominator).isEmpty());
+}
+
+void FormulaPictureTest::formulaFollowsTheWidgetFont() {
+    FormulaPicture small(QStringLiteral(":/fixtures/sample.fml"));
+    FormulaPicture large(QStringLiteral(":/fixtures/sample.fml"));
+    small.setFont(songTypeface(9));
+    large.setFont(songTypeface(18));
+    QVERIFY(large.sizeHint().width() > small.sizeHint().width() * 3 / 2);
+    QVERIFY(large.sizeHint().height() > small.sizeHint().height() * 3 / 2);
+}
+
+void FormulaPictureTest::formulaBeyondTheWidgetIsClipped() {
+    FormulaPicture picture(QStringLiteral(":/fixtures/sample.fml"));
+    picture.setFont(songTypeface(9));
+    const QSize half = picture.sizeHint() / 2;
+    picture.resize(half);
+    const QImage image = grabbed(picture);
+    QCOMPARE(image.size(), half);
+    QVERIFY(!inkBounds(image).isEmpty());
+}
+
+void FormulaPictureTest::unusableResourceIsNotLoadedAndDrawsNothing_data() {
+    QTest::addColumn<QString>("resource");
+    QTest::newRow("missing formula") << QStringLiteral(":/fixtures/missing.fml");
+    QTest::newRow("missing svg") << QStringLiteral(":/assets/icons/missing.svg");
+    QTest::newRow("no resource") << QString();
+    QTest::newRow("unknown kind") << QStringLiteral(":/fixtures/sample.png");
+    QTest::newRow("broken svg") << scratch_.filePath(QStringLiteral("broken.svg"));
+    QTest::newRow("formula not in UTF-8") << scratch_.filePath(QStringLiteral("latin1.fml"));
+}
+
+void FormulaPictureTest::unusableResourceIsNotLoadedAndDrawsNothing() {
+    QFETCH(QString, resource);
+    FormulaPicture picture(resource);
+    QVERIFY(!picture.isLoaded());
+    picture.resize(80, 40);
+    QVERIFY(inkBounds(grabbed(picture)).isEmpty());
+}
+
+void FormulaPictureTest::iconRendersAWindowWithADarkBlueTitleBar_data() {
+    QTest::addColumn<QString>("resource");
+    QTest::newRow("program") << QStringLiteral(":/assets/icons/program.svg");
+    QTest::newRow("loop") << QStringLiteral(":/assets/icons/loop.svg");
+}
+
+void FormulaPictureTest::iconRendersAWindowWithADarkBlueTitleBar() {
+    QFETCH(QString, resource);
+    FormulaPicture icon(resource);
+    QVERIFY(icon.isLoaded());
+    QCOMPARE(icon.sizeHint(), QSize(32, 32));
+    icon.resize(32, 32);
+    const QImage image = grabbed(icon);
+    QCOMPARE(image.size(), QSize(32, 32));
+
+    const QRect titleBar(0, 0, 32, 9);
+    QVERIFY2(pixelsOf(image, titleBar, kTitleBlue) >= 100, qPrintable(QString::number(pixelsOf(image, titleBar, kTitleBlue))));
+    QCOMPARE(pixelsOf(image, QRect(0, 12, 32, 20), kTitleBlue), 0);
+    // a white client area with coloured squares in it
+    const QRect client(3, 16, 26, 13);
+    QVERIFY(pixelsOf(image, client, qRgb(255, 255, 255)) > 100);
+    QVERIFY(colours(image, client).size() >= 10);
+}
+
+void FormulaPictureTest::svgKeepsItsAspectFromTheTopLeft() {
+    FormulaPicture icon(QStringLiteral(":/assets/icons/program.svg"));
+    icon.resize(32, 32);
+    const QImage authored = grabbed(icon);
+
+    icon.resize(80, 32);
+    const QImage wide = grabbed(icon);
+    QCOMPARE(wide.copy(0, 0, 32, 32), authored);
+    QCOMPARE(inkBounds(wide, QRect(32, 0, 48, 32)), QRect());
+
+    icon.resize(64, 80);
+    const QImage doubled = grabbed(icon);
+    QCOMPARE(doubled.pixel(2 * 5, 2 * 4), authored.pixel(5, 4));
+    QCOMPARE(doubled.pixel(2 * 20, 2 * 24), authored.pixel(20, 24));
+    QCOMPARE(inkBounds(doubled, QRect(0, 64, 64, 16)), QRect());
+}
+
+QTEST_MAIN(FormulaPictureTest)
+#include "formula_picture_test.moc"

@@ -1,0 +1,64 @@
+// Checks that hold for every window of the program, so that each new window is
+// covered the moment it is registered.
+
+#include <QAction>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/calculations.h"
+#include "tests/window_test_support.h"
+
+namespace kovarel {
+namespace {
+
+class WindowCatalogueTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { test::destroyClosedWindows(); }
+
+    void everyWindowIsBuiltAsDescribed() {
+        QVERIFY(!allWindowKinds().empty());
+        for (const WindowKind* kind : allWindowKinds()) {
+            const WindowSpec& spec = kind->spec;
+            test::Program program;
+            Window& window = program.windows.show(spec.name);
+            const QString name = QString::fromStdString(spec.name);
+            QCOMPARE(window.objectName(), name);
+            QCOMPARE(test::clientSize(window), QSize(spec.clientWidth, spec.clientHeight));
+            QVERIFY2(!window.windowIcon().isNull(), qPrintable(name));
+            QCOMPARE(window.windowType(), spec.frame == Frame::Sizable ? Qt::Window : Qt::Dialog);
+            for (const ControlSpec& control : spec.controls) {
+                QObject* object = window.control(control.name);
+                QVERIFY2(object, qPrintable(name + " " + QString::fromStdString(control.name)));
+                QCOMPARE(object->objectName(), QString::fromStdString(control.name));
+            }
+            for (const MenuSpec& menu : spec.menus) {
+                QVERIFY(window.control(menu.name));
+                for (const MenuItemSpec& item : menu.items) QVERIFY(window.control(item.name));
+            }
+        }
+    }
+
+    void everyCalculateButtonHasItsFormulasAndEveryFormulaItsButton() {
+        for (const WindowKind* kind : allWindowKinds())
+            for (const ControlSpec& control : kind->spec.controls)
+                if (control.action == ButtonAction::Calculate)
+                    QVERIFY2(findCalculation(kind->spec.name, control.name),
+                             qPrintable(QString::fromStdString(kind->spec.name + " " + control.name)));
+        for (const Calculation& calculation : allCalculations()) {
+            const WindowKind* kind = findWindowKind(calculation.window);
+            QVERIFY2(kind, calculation.window.data());
+            bool found = false;
+            for (const ControlSpec& control : kind->spec.controls)
+                found = found || (control.name == calculation.button && control.action == ButtonAction::Calculate);
+            QVERIFY2(found, calculation.button.data());
+        }
+    }
+};
+
+}  // namespace
+}  // namespace kovarel
+
+QTEST_MAIN(kovarel::WindowCatalogueTest)
+#include "window_catalogue_test.moc"

@@ -1,0 +1,60 @@
+#include "tests/window_test_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace kovarel::test {
+
+void type(Window& window, std::string_view control, const QString& text) {
+    QLineEdit* field = controlOf<QLineEdit>(window, control);
+    if (auto* combo = controlOf<QComboBox>(window, control)) field = combo->lineEdit();
+    QVERIFY2(field, "no text field of that name");
+    field->selectAll();
+    field->insert(text);
+}
+
+void click(Window& window, std::string_view control) {
+    if (auto* button = controlOf<QPushButton>(window, control)) {
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else if (auto* action = qobject_cast<QAction*>(window.control(control))) {
+        QVERIFY2(action->isEnabled(), "menu item is disabled");
+        action->trigger();
+    } else {
+        QFAIL("no button or menu item of that name");
+    }
+}
+
+void press(Window& window, std::string_view control, Qt::Key key) {
+    auto* widget = qobject_cast<QWidget*>(window.control(control));
+    QVERIFY2(widget, "no control of that name");
+    QTest::keyClick(widget, key);
+}
+
+std::shared_ptr<bool> answerNextMessageBox(std::function<void(QMessageBox&)> inspect) {
+    auto answered = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [answered, inspect = std::move(inspect)] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        inspect(*box);
+        *answered = true;
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
+        else box->reject();
+    });
+    return answered;
+}
+
+void destroyClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+QSize clientSize(Window& window) {
+    auto* client = window.findChild<QWidget*>(QStringLiteral("client"), Qt::FindDirectChildrenOnly);
+    return client ? QSize(window.width(), window.height() - client->y()) : QSize();
+}
+
+}  // namespace kovarel::test

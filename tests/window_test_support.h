@@ -1,0 +1,46 @@
+#pragma once
+
+// Small helpers so that a window test reads as what a user does: find a window
+// and a control by name, type, click, read back.
+
+#include <QString>
+#include <functional>
+#include <string_view>
+
+#include "common/window.h"
+#include "common/window_registry.h"
+
+class QMessageBox;
+
+namespace kovarel::test {
+
+// A program whose end is counted instead of quitting the test.
+struct Program {
+    int ends = 0;
+    WindowRegistry windows{[this] { ++ends; }};
+};
+
+// The control of that name in the window, as the given widget type (nullptr if absent).
+template <typename T>
+T* controlOf(Window& window, std::string_view name) {
+    return qobject_cast<T*>(window.control(name));
+}
+
+// Replaces the text of a field or an editable combo box as typing would.
+void type(Window& window, std::string_view control, const QString& text);
+// Clicks a button with the mouse, or triggers a menu item.
+void click(Window& window, std::string_view control);
+// Presses a key in a control, as the user would with the focus there.
+void press(Window& window, std::string_view control, Qt::Key key);
+
+// Arranges for the next modal message box to be inspected and then closed with
+// its OK button; returns a flag that becomes true once that happened.
+std::shared_ptr<bool> answerNextMessageBox(std::function<void(QMessageBox&)> inspect);
+
+// Lets the event loop run the deferred deletions of closed windows.
+void destroyClosedWindows();
+
+// The client area's size: the window without its menu bar.
+QSize clientSize(Window& window);
+
+}  // namespace kovarel::test
