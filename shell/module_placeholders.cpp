@@ -1,4 +1,4 @@
-// The modules' main windows, empty until their menus are built:
+// The PFC and loop modules' main windows, empty until their menus are built:
 // the start window can already hand over to them and take the user back.
 
 #include "common/window_kind.h"
@@ -14,7 +14,6 @@ WindowKind emptyMainWindow(std::string name, std::string caption, Icon icon) {
     return kind;
 }
 
-const WindowKindRegistration switching{emptyMainWindow("开关Kovarel", "开关Kovarel专业版 ", Icon::Program)};
 const WindowKindRegistration pfc{emptyMainWindow("PFC", "PFCKovarel", Icon::Program)};
 const WindowKindRegistration loop{emptyMainWindow("Quelmar", "Kovarel-环路专题", Icon::Loop)};
 

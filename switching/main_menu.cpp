@@ -1,0 +1,95 @@
+// The switching-supply module's main window `开关Kovarel`: a menu bar whose items
+// open the calculator windows, and "退出", which leads back to a fresh start window.
+
+#include <QAction>
+
+#include "common/window.h"
+#include "common/window_registry.h"
+
+namespace kovarel {
+
+namespace {
+
+// Each item of a menu: its name (also its caption) and the window it shows.
+struct Item {
+    const char* name;
+    const char* window;
+};
+struct Menu {
+    const char* name;
+    std::vector<Item> items;
+};
+
+// The bar from left to right. "差模扼流圈" opens `gongm` and "共模扼流圈" `chamo`:
+// the window names look swapped, their captions are the right ones.
+const std::vector<Menu>& menus() {
+    static const std::vector<Menu> bar = {
+        {"变压器设计",
+         {{"反激电源", "反激变压器"}, {"正激电源", "正激变压器"}, {"半桥电源", "半桥变压器"},
+          {"全桥电源", "全桥变压器"}, {"驱动变压器", "qudongbyq"}}},
+        {"电感设计", {{"PFC电感", "P"}, {"输出电感", "lout"}, {"电感圈数计算", "diangq"}, {"电感气隙计算", "lg"}}},
+        {"电容设计", {{"输入电容", "cin"}, {"输出电容", "cout"}}},
+        {"环路控制", {{"电流型控制环路", "huanlu"}}},
+        {"导线计算", {{"铜线计算", "daoxian"}, {"铜带计算", "tongdai"}}},
+        {"电阻计算",
+         {{"铜线电阻", "tx"}, {"铜带电阻", "td"}, {"TL431计算", "TL431"}, {"集肤效应计算", "jfxyjs"},
+          {"吸收回路计算", "xshljs"}}},
+        {"EMI设计", {{"差模扼流圈", "gongm"}, {"共模扼流圈", "chamo"}}},
+    };
+    return bar;
+}
+const Item kHeatsink{"散热器", "srqwsjs"};  // a command of the bar itself
+
+// Leaves the module: the start window is closed and shown again, so it comes
+// back created anew with no module chosen. Calculator windows stay open.
+void leaveModule(Window& mainMenu) {
+    WindowRegistry& windows = mainMenu.registry();
+    windows.close(mainMenu.name());
+    windows.close("ks");
+    windows.close("gs431");
+    windows.close("环路公式");
+    windows.show("ks");
+}
+
+// Items whose calculator is not part of the program yet stay visible but disabled.
+void enableBuiltItems(Window& mainMenu) {
+    auto enable = [&](const Item& item) {
+        if (auto* action = qobject_cast<QAction*>(mainMenu.control(item.name)))
+            action->setEnabled(findWindowKind(item.window) != nullptr);
+    };
+    for (const Menu& menu : menus())
+        for (const Item& item : menu.items) enable(item);
+    enable(kHeatsink);
+}
+
+WindowKind mainMenuWindow() {
+    WindowKind kind;
+    kind.spec = {.name = std::string(kMainMenuWindow), .caption = "开关Kovarel专业版 ", .clientWidth = 521,
+                 .clientHeight = 452};
+    auto opens = [](const char* window) {
+        return [window](Window& mainMenu) { mainMenu.registry().show(window); };
+    };
+    for (const Menu& menu : menus()) {
+        MenuSpec spec{menu.name, menu.name, {}};
+        for (const Item& item : menu.items) {
+            spec.items.push_back({item.name, item.name});
+            kind.clicks.emplace(item.name, opens(item.window));
+        }
+        kind.spec.menus.push_back(std::move(spec));
+    }
+    kind.spec.menus.push_back({kHeatsink.name, kHeatsink.name, {}});
+    kind.clicks.emplace(kHeatsink.name, opens(kHeatsink.window));
+    kind.spec.menus.push_back({"退出", "退出", {}});
+    kind.clicks.emplace("退出", leaveModule);
+    // Closing the window by its box leaves the module the same way, rather than
+    // stranding the user with only hidden windows.
+    kind.closeBox = leaveModule;
+    kind.load = enableBuiltItems;
+    return kind;
+}
+
+const WindowKindRegistration registration{mainMenuWindow()};
+
+}  // namespace
+
+}  // namespace kovarel
