@@ -21,8 +21,6 @@ public:
     // The number itself; only meaningful when isDefined().
     double number() const { return *number_; }
 
-    friend bool operator==(const Value&, const Value&) = default;
-
 private:
     Value() = default;
     std::optional<double> number_;

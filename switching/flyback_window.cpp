@@ -31,27 +31,24 @@ std::vector<ControlSpec> controls() {
                         {"Text8", "开关频率(Khz)", "50"},
                         {"Text9", "最大占空比", "0.4"}}));
 
-    const RowLayout middle{.captionX = 230, .captionWidth = 118, .fieldX = 350, .fieldWidth = kOutputWidth};
     title("Label2", 228, 10, "变压器参数：");
     add(all, frameLines(5, {224, 32, 246, 176}));
-    RowLayout transformer = middle;
-    transformer.top = 44;
-    add(all, fieldRows(transformer, {{"Text10", "初级电感量(uH)", " ", Role::Output},
-                                     {"Text11", "次级电感量(uH)", " ", Role::Output},
-                                     {"Text12", "初级圈数(T)", " ", Role::Output},
-                                     {"Text13", "次级圈数(T)", " ", Role::Output},
-                                     {"Text14", "磁隙宽度(mm)", " ", Role::Output}}));
+    add(all, fieldRows({.captionX = 230, .captionWidth = 118, .fieldX = 350, .fieldWidth = kOutputWidth, .top = 44},
+                       {{"Text10", "初级电感量(uH)", " ", Role::Output},
+                        {"Text11", "次级电感量(uH)", " ", Role::Output},
+                        {"Text12", "初级圈数(T)", " ", Role::Output},
+                        {"Text13", "次级圈数(T)", " ", Role::Output},
+                        {"Text14", "磁隙宽度(mm)", " ", Role::Output}}));
 
     title("Label3", 228, 216, "初级参数：");
     add(all, frameLines(9, {224, 240, 246, 208}));
-    RowLayout primary = middle;
-    primary.top = 252;
-    add(all, fieldRows(primary, {{"Text15", "初级电流平均值(A)", " ", Role::Output},
-                                 {"Text16", "初级电流峰值(A)", "  ", Role::Output},
-                                 {"Text24", "初级电流有效值(A)", " ", Role::Output},
-                                 {"Text17", "导通时间(us)", " ", Role::Output},
-                                 {"Text18", "开关管耐压>(V)", "  ", Role::Output},
-                                 {"Text19", "反射电压(V)", " ", Role::Output}}));
+    add(all, fieldRows({.captionX = 230, .captionWidth = 118, .fieldX = 350, .fieldWidth = kOutputWidth, .top = 252},
+                       {{"Text15", "初级电流平均值(A)", " ", Role::Output},
+                        {"Text16", "初级电流峰值(A)", "  ", Role::Output},
+                        {"Text24", "初级电流有效值(A)", " ", Role::Output},
+                        {"Text17", "导通时间(us)", " ", Role::Output},
+                        {"Text18", "开关管耐压>(V)", "  ", Role::Output},
+                        {"Text19", "反射电压(V)", " ", Role::Output}}));
 
     title("Label4", 482, 10, "次极参数：");
     add(all, frameLines(13, {478, 32, 246, 176}));

@@ -6,6 +6,7 @@
 #include "common/calculations.h"
 #include "common/number_text.h"
 #include "switching/flyback_formulas.h"
+#include "tests/flyback_example.h"
 
 namespace kovarel {
 namespace {
@@ -33,15 +34,7 @@ Sheet calculated(Sheet sheet) {
 
 TEST(FlybackFormulas, DesignDefaultsGiveTheWorkedExample) {
     const Sheet f = calculated(defaultFlybackSheet());
-    const std::pair<const char*, const char*> expected[] = {
-        {"Text15", "0.101030511214387"}, {"Text16", "0.360823254337096"}, {"Text17", "8"},
-        {"Text10", "5486.34262399999"},  {"Text12", "79.5020080321285"},  {"Text13", "5.78313253012048"},
-        {"Text11", "29.0303999999999"},  {"Text14", "0.12009944540065"},  {"Text19", "164.966666666667"},
-        {"Text18", "684.566666666667"},  {"Text23", "4.96031746031747"},  {"Text24", "0.164560722959781"},
-        {"Text25", "2.77068254836686"},  {"Text26", "2.21334678847371"},  {"Text28", "496.031746031747"},
-        {"Text31", "0.106157112526539"}, {"Text32", "52.6572978802278"},
-    };
-    for (const auto& [field, text] : expected) EXPECT_EQ(f.text(field), text) << field;
+    for (const auto& [field, text] : kFlybackWorkedExample) EXPECT_EQ(f.text(field), text) << field;
     EXPECT_EQ(f.written(), (std::set<std::string, std::less<>>(kOutputs.begin(), kOutputs.end())));
 }
 

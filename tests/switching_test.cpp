@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "tests/flyback_example.h"
 #include "tests/window_test_support.h"
 
 namespace kovarel {
@@ -29,16 +30,6 @@ const std::vector<std::pair<QString, QStringList>> kMenuBar = {
     {"EMI设计", {"差模扼流圈", "共模扼流圈"}},
     {"散热器", {}},
     {"退出", {}},
-};
-
-// What the flyback window shows after "计算" on its design defaults.
-const std::pair<const char*, const char*> kWorkedExample[] = {
-    {"Text15", "0.101030511214387"}, {"Text16", "0.360823254337096"}, {"Text17", "8"},
-    {"Text10", "5486.34262399999"},  {"Text12", "79.5020080321285"},  {"Text13", "5.78313253012048"},
-    {"Text11", "29.0303999999999"},  {"Text14", "0.12009944540065"},  {"Text19", "164.966666666667"},
-    {"Text18", "684.566666666667"},  {"Text23", "4.96031746031747"},  {"Text24", "0.164560722959781"},
-    {"Text25", "2.77068254836686"},  {"Text26", "2.21334678847371"},  {"Text28", "496.031746031747"},
-    {"Text31", "0.106157112526539"}, {"Text32", "52.6572978802278"},
 };
 
 class SwitchingModuleTest : public QObject {
@@ -105,7 +96,7 @@ private slots:
         Window& flyback = *program.windows.find("反激变压器");
         test::type(flyback, "Text10", "999");  // a typed output is replaced
         test::click(flyback, "Command1");
-        for (const auto& [field, text] : kWorkedExample) QCOMPARE(flyback.text(field), QString::fromUtf8(text));
+        for (const auto& [field, text] : kFlybackWorkedExample) QCOMPARE(flyback.text(field), QString::fromUtf8(text));
         QVERIFY(!test::controlOf<QPushButton>(flyback, "Command4")->isEnabled());
 
         test::type(flyback, "Text22", "0");  // no filter inductance: the filter is undefined, the rest still runs

@@ -40,6 +40,39 @@ private slots:
         }
     }
 
+    void tabOrderFollowsTheReadingOrderOfTheFields() {
+        for (const WindowKind* kind : allWindowKinds()) {
+            test::Program program;
+            Window& window = program.windows.show(kind->spec.name);
+            QList<QWidget*> described;
+            for (const ControlSpec& control : kind->spec.controls)
+                if (control.kind == ControlKind::NumberField || control.kind == ControlKind::ComboBox)
+                    described << qobject_cast<QWidget*>(window.control(control.name));
+            QList<QWidget*> chain;
+            for (QWidget* next = window.nextInFocusChain(); next != &window; next = next->nextInFocusChain())
+                if (described.contains(next)) chain << next;
+            QCOMPARE(chain, described);
+        }
+    }
+
+    // Formulas that read a field their window does not have fail here, not in a user's hands.
+    void everyCalculateButtonRunsOnTheDesignDefaults() {
+        for (const WindowKind* kind : allWindowKinds()) {
+            test::Program program;
+            Window& window = program.windows.show(kind->spec.name);
+            for (const ControlSpec& control : kind->spec.controls) {
+                if (control.action != ButtonAction::Calculate) continue;
+                const Calculation* calculation = findCalculation(kind->spec.name, control.name);
+                QVERIFY(calculation);
+                Sheet fields = window.sheet();
+                calculation->calculate(fields);
+                for (const std::string& written : fields.written())
+                    QVERIFY2(window.control(written), qPrintable(QString::fromStdString(kind->spec.name + " " + written)));
+                test::click(window, control.name);
+            }
+        }
+    }
+
     void everyCalculateButtonHasItsFormulasAndEveryFormulaItsButton() {
         for (const WindowKind* kind : allWindowKinds())
             for (const ControlSpec& control : kind->spec.controls)
