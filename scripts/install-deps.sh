@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build make
+  g++ cmake ninja-build
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev
   fonts-arphic-uming   # a Ming (Song) serif face that stands in for 宋体
