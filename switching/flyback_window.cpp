@@ -12,12 +12,15 @@ constexpr int kOutputWidth = 113;
 
 std::vector<ControlSpec> controls() {
     std::vector<ControlSpec> all;
-    auto title = [&](const char* name, int x, int y, const char* text) {
-        all.push_back(label(name, {x, y, 150, 20}, text).font(12, true).inColour(kBlue));
+    // A group: its blue bold title just above the four lines that frame it.
+    int nextLine = 1;
+    auto group = [&](const char* titleName, const char* title, Rect box) {
+        all.push_back(label(titleName, {box.x + 4, box.y - 22, 150, 20}, title).font(12, true).inColour(kBlue));
+        add(all, frameLines(nextLine, box));
+        nextLine += 4;
     };
 
-    title("Label1", 12, 10, "设计条件：");
-    add(all, frameLines(1, {8, 32, 208, 416}));
+    group("Label1", "设计条件：", {8, 32, 208, 416});
     add(all, fieldRows({.captionX = 14, .captionWidth = 134, .fieldX = 150, .fieldWidth = 57, .top = 44},
                        {{"Text1", "输出功率（W）", "20"},
                         {"Text2", "输出电压（V）", "12"},
@@ -31,8 +34,7 @@ std::vector<ControlSpec> controls() {
                         {"Text8", "开关频率(Khz)", "50"},
                         {"Text9", "最大占空比", "0.4"}}));
 
-    title("Label2", 228, 10, "变压器参数：");
-    add(all, frameLines(5, {224, 32, 246, 176}));
+    group("Label2", "变压器参数：", {224, 32, 246, 176});
     add(all, fieldRows({.captionX = 230, .captionWidth = 118, .fieldX = 350, .fieldWidth = kOutputWidth, .top = 44},
                        {{"Text10", "初级电感量(uH)", " ", Role::Output},
                         {"Text11", "次级电感量(uH)", " ", Role::Output},
@@ -40,8 +42,7 @@ std::vector<ControlSpec> controls() {
                         {"Text13", "次级圈数(T)", " ", Role::Output},
                         {"Text14", "磁隙宽度(mm)", " ", Role::Output}}));
 
-    title("Label3", 228, 216, "初级参数：");
-    add(all, frameLines(9, {224, 240, 246, 208}));
+    group("Label3", "初级参数：", {224, 240, 246, 208});
     add(all, fieldRows({.captionX = 230, .captionWidth = 118, .fieldX = 350, .fieldWidth = kOutputWidth, .top = 252},
                        {{"Text15", "初级电流平均值(A)", " ", Role::Output},
                         {"Text16", "初级电流峰值(A)", "  ", Role::Output},
@@ -50,8 +51,7 @@ std::vector<ControlSpec> controls() {
                         {"Text18", "开关管耐压>(V)", "  ", Role::Output},
                         {"Text19", "反射电压(V)", " ", Role::Output}}));
 
-    title("Label4", 482, 10, "次极参数：");
-    add(all, frameLines(13, {478, 32, 246, 176}));
+    group("Label4", "次极参数：", {478, 32, 246, 176});
     add(all, fieldRows({.captionX = 484, .captionWidth = 118, .fieldX = 604, .fieldWidth = kOutputWidth, .top = 44},
                        {{"Text23", "次级电流值峰(A)", " ", Role::Output},
                         {"Text25", "次级电流有效峰(A)", "  ", Role::Output},
@@ -60,8 +60,7 @@ std::vector<ControlSpec> controls() {
                         {"Text26", "输出纹波电流rms(A)", " ", Role::Output},
                         {"Text28", "输出纹波电压p-p(mV)", "  ", Role::Output}}));
 
-    title("Label5", 482, 216, "滤波器参数：");
-    add(all, frameLines(17, {478, 240, 246, 208}));
+    group("Label5", "滤波器参数：", {478, 240, 246, 208});
     add(all, fieldRows({.captionX = 484, .captionWidth = 118, .fieldX = 604, .fieldWidth = 49, .top = 252},
                        {{"Text22", "输出电感柱(uH)", "3"}, {"Text27", "输出电容ESR(moh)", "100"}}));
     add(all, fieldRows({.captionX = 484, .captionWidth = 104, .fieldX = 590, .fieldWidth = 129, .top = 316},
