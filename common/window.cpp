@@ -57,7 +57,7 @@ void Window::setText(std::string_view name, const QString& text) {
 Sheet Window::sheet() const {
     Sheet::Texts texts;
     for (const ControlSpec& control : kind_.spec.controls)
-        if (isNumberField(control)) texts.emplace(control.name, text(control.name).toStdString());
+        if (control.kind == ControlKind::NumberField) texts.emplace(control.name, text(control.name).toStdString());
     return Sheet(std::move(texts));
 }
 

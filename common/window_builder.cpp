@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgRenderer>
 
 #include "common/fonts.h"
 #include "common/formula_picture.h"
@@ -46,20 +45,10 @@ private:
     QPoint from_, to_;
 };
 
+// Qt's SVG icon engine draws the icon crisply at whatever size the frame asks for.
 QIcon iconOf(Icon icon) {
-    const QString file = icon == Icon::Loop ? QStringLiteral(":/assets/icons/loop.svg")
-                                            : QStringLiteral(":/assets/icons/program.svg");
-    QSvgRenderer renderer(file);
-    QIcon result;
-    for (int size : {16, 32, 64}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        painter.end();
-        result.addPixmap(pixmap);
-    }
-    return result;
+    return QIcon(icon == Icon::Loop ? QStringLiteral(":/assets/icons/loop.svg")
+                                    : QStringLiteral(":/assets/icons/program.svg"));
 }
 
 void applyLook(QWidget* widget, const ControlSpec& spec, const WindowSpec& window) {
@@ -170,8 +159,6 @@ void centreOnScreen(QWidget& window) {
 }
 
 }  // namespace
-
-bool isNumberField(const ControlSpec& control) { return control.kind == ControlKind::NumberField; }
 
 BuiltWindow buildWindow(Window& window, const WindowSpec& spec) {
     window.setObjectName(qs(spec.name));

@@ -19,7 +19,4 @@ struct BuiltWindow {
 };
 BuiltWindow buildWindow(Window& window, const WindowSpec& spec);
 
-// The controls that hold number texts.
-bool isNumberField(const ControlSpec& control);
-
 }  // namespace kovarel

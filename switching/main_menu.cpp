@@ -40,6 +40,14 @@ const std::vector<Menu>& menus() {
 }
 const Item kHeatsink{"散热器", "srqwsjs"};  // a command of the bar itself
 
+// Every entry that opens a calculator window, wherever it stands on the bar.
+std::vector<Item> windowItems() {
+    std::vector<Item> items;
+    for (const Menu& menu : menus()) items.insert(items.end(), menu.items.begin(), menu.items.end());
+    items.push_back(kHeatsink);
+    return items;
+}
+
 // Leaves the module: the start window is closed and shown again, so it comes
 // back created anew with no module chosen. Calculator windows stay open.
 void leaveModule(Window& mainMenu) {
@@ -53,32 +61,23 @@ void leaveModule(Window& mainMenu) {
 
 // Items whose calculator is not part of the program yet stay visible but disabled.
 void enableBuiltItems(Window& mainMenu) {
-    auto enable = [&](const Item& item) {
+    for (const Item& item : windowItems())
         if (auto* action = qobject_cast<QAction*>(mainMenu.control(item.name)))
             action->setEnabled(findWindowKind(item.window) != nullptr);
-    };
-    for (const Menu& menu : menus())
-        for (const Item& item : menu.items) enable(item);
-    enable(kHeatsink);
 }
 
 WindowKind mainMenuWindow() {
     WindowKind kind;
     kind.spec = {.name = std::string(kMainMenuWindow), .caption = "开关Kovarel专业版 ", .clientWidth = 521,
                  .clientHeight = 452};
-    auto opens = [](const char* window) {
-        return [window](Window& mainMenu) { mainMenu.registry().show(window); };
-    };
     for (const Menu& menu : menus()) {
         MenuSpec spec{menu.name, menu.name, {}};
-        for (const Item& item : menu.items) {
-            spec.items.push_back({item.name, item.name});
-            kind.clicks.emplace(item.name, opens(item.window));
-        }
+        for (const Item& item : menu.items) spec.items.push_back({item.name, item.name});
         kind.spec.menus.push_back(std::move(spec));
     }
     kind.spec.menus.push_back({kHeatsink.name, kHeatsink.name, {}});
-    kind.clicks.emplace(kHeatsink.name, opens(kHeatsink.window));
+    for (const Item& item : windowItems())
+        kind.clicks.emplace(item.name, [window = item.window](Window& mainMenu) { mainMenu.registry().show(window); });
     kind.spec.menus.push_back({"退出", "退出", {}});
     kind.clicks.emplace("退出", leaveModule);
     // Closing the window by its box leaves the module the same way, rather than

@@ -26,7 +26,7 @@ private slots:
             const QString name = QString::fromStdString(spec.name);
             QCOMPARE(window.objectName(), name);
             QCOMPARE(test::clientSize(window), QSize(spec.clientWidth, spec.clientHeight));
-            QVERIFY2(!window.windowIcon().isNull(), qPrintable(name));
+            QVERIFY2(!window.windowIcon().pixmap(32).isNull(), qPrintable(name));  // the icon file is found and drawn
             QCOMPARE(window.windowType(), spec.frame == Frame::Sizable ? Qt::Window : Qt::Dialog);
             for (const ControlSpec& control : spec.controls) {
                 QObject* object = window.control(control.name);
