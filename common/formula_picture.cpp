@@ -14,6 +14,7 @@ namespace kovarel {
 namespace {
 
 constexpr int kMargin = 3;
+constexpr int kGridPitch = 8;  // pixels between the dots of a dotted ground
 
 // Script sizes relative to the text size, one per level.
 constexpr std::array<double, fml::kSmallestLevel + 1> kLevelScale{1.0, 0.75, 0.6};
@@ -70,6 +71,22 @@ FormulaPicture::~FormulaPicture() = default;
 
 bool FormulaPicture::isLoaded() const { return svg_ || formula_; }
 
+void FormulaPicture::setGround(const QColor& colour, bool dottedGrid) {
+    ground_ = colour;
+    dottedGrid_ = dottedGrid;
+    update();
+}
+
+void FormulaPicture::paintGround(QPainter& painter) const {
+    if (!ground_) return;
+    painter.fillRect(rect(), *ground_);
+    if (!dottedGrid_) return;
+    // Faint dots, so the grid stays behind the formula and never reads as ink.
+    painter.setPen(ground_->darker(118));
+    for (int y = kGridPitch / 2; y < height(); y += kGridPitch)
+        for (int x = kGridPitch / 2; x < width(); x += kGridPitch) painter.drawPoint(x, y);
+}
+
 void FormulaPicture::loadSvg(const QString& resource) {
     if (!QFile::exists(resource)) return;
     auto renderer = std::make_unique<QSvgRenderer>(resource);
@@ -103,8 +120,9 @@ QSize FormulaPicture::sizeHint() const {
 }
 
 void FormulaPicture::paintEvent(QPaintEvent*) {
-    if (!isLoaded()) return;
     QPainter painter(this);
+    paintGround(painter);
+    if (!isLoaded()) return;
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     if (svg_)
         svg_->render(&painter, svgTarget());

@@ -25,6 +25,8 @@ public:
     ~FormulaPicture() override;
 
     bool isLoaded() const;
+    // Paints the whole widget in `colour` under the content, with a dotted grid if asked.
+    void setGround(const QColor& colour, bool dottedGrid);
     QSize sizeHint() const override;
 
 protected:
@@ -37,6 +39,10 @@ private:
     kovarel::fml::FormulaLayout formulaLayout() const;
     void paintFormula(QPainter& painter) const;
 
+    void paintGround(QPainter& painter) const;
+
+    std::optional<QColor> ground_;
+    bool dottedGrid_ = false;
     std::unique_ptr<QSvgRenderer> svg_;
     std::optional<kovarel::fml::Formula> formula_;
 };

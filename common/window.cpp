@@ -54,6 +54,16 @@ void Window::setText(std::string_view name, const QString& text) {
     else if (auto* combo = qobject_cast<QComboBox*>(object)) combo->setEditText(text);
 }
 
+void Window::setShown(std::string_view name, bool shown) {
+    if (auto* widget = qobject_cast<QWidget*>(control(name))) widget->setVisible(shown);
+}
+
+// Whether the control itself is set to show, whether or not its window is on screen.
+bool Window::isShown(std::string_view name) const {
+    auto* widget = qobject_cast<QWidget*>(control(name));
+    return widget && !widget->isHidden();
+}
+
 Sheet Window::sheet() const {
     Sheet::Texts texts;
     for (const ControlSpec& control : kind_.spec.controls)

@@ -34,6 +34,9 @@ public:
     QString text(std::string_view control) const;
     void setText(std::string_view control, const QString& text);
     void setCaption(const QString& caption) { setWindowTitle(caption); }
+    // Shows or hides one control of the window (a field, label or picture).
+    void setShown(std::string_view control, bool shown);
+    bool isShown(std::string_view control) const;
 
     // The number fields' texts, for formulas, and back.
     Sheet sheet() const;

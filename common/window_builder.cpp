@@ -99,10 +99,13 @@ QWidget* createControl(Window& window, const WindowSpec& windowSpec, const Contr
         widget = combo;
         break;
     }
-    case ControlKind::Picture:
-        widget = new FormulaPicture(
+    case ControlKind::Picture: {
+        auto* picture = new FormulaPicture(
             QStringLiteral(":/assets/%1/%2.%3").arg(qs(windowSpec.name), qs(spec.name), qs(spec.asset)), client);
+        if (spec.ground) picture->setGround(colourOf(*spec.ground), spec.dottedGrid);
+        widget = picture;
         break;
+    }
     case ControlKind::Line: {
         const QPoint from(spec.rect.x, spec.rect.y);
         auto* shape = new LineShape(from, from + QPoint(spec.rect.width, spec.rect.height), client);

@@ -20,6 +20,8 @@ struct Rgb {
 };
 inline constexpr Rgb kBlue{0, 0, 255};
 inline constexpr Rgb kRed{255, 0, 0};
+inline constexpr Rgb kDialogGrey{214, 211, 206};  // the ground of the drawn formula sheets
+inline constexpr Rgb kWhite{255, 255, 255};
 
 enum class ControlKind { Label, NumberField, Button, ComboBox, Picture, Line };
 
@@ -50,11 +52,15 @@ struct ControlSpec {
     bool enabled = true;
     std::vector<std::string> items;  // list of a combo box
     std::string asset;               // picture file extension: "svg" or "fml"
+    std::optional<Rgb> ground;       // a picture's own background; transparent when absent
+    bool dottedGrid = false;         // dots on the ground, as on the grid of a drawing sheet
 
     ControlSpec& font(double size, bool isBold = false) { points = size; bold = isBold; return *this; }
     ControlSpec& inColour(Rgb rgb) { colour = rgb; return *this; }
     ControlSpec& disabled() { enabled = false; return *this; }
     ControlSpec& hidden() { visible = false; return *this; }
+    // A picture drawn on a ground of its own colour, optionally with a dotted grid.
+    ControlSpec& onGround(Rgb rgb, bool dots = false) { ground = rgb; dottedGrid = dots; return *this; }
 };
 
 ControlSpec label(std::string name, Rect rect, std::string caption);

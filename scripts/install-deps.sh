@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, and only
-# those that are missing, so that a second run costs nothing.
+# those that are missing, so that a second run costs nothing. With the argument
+# "display" it also installs a virtual X server, for screenshots and benchmarks.
 set -euo pipefail
 
 packages=(
@@ -8,7 +9,9 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev
   fonts-arphic-uming   # a Ming (Song) serif face that stands in for 宋体
+  fonts-liberation     # Liberation Serif, with the metrics of Times New Roman
 )
+[[ "${1:-}" == display ]] && packages+=(xvfb xauth)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -80,6 +80,7 @@ private slots:
     void iconRendersAWindowWithADarkBlueTitleBar_data();
     void iconRendersAWindowWithADarkBlueTitleBar();
     void svgKeepsItsAspectFromTheTopLeft();
+    void groundFillsThePictureUnderItsFormula();
 
 private:
     QTemporaryDir scratch_;
@@ -207,6 +208,27 @@ void FormulaPictureTest::svgKeepsItsAspectFromTheTopLeft() {
     QCOMPARE(doubled.pixel(2 * 5, 2 * 4), authored.pixel(5, 4));
     QCOMPARE(doubled.pixel(2 * 20, 2 * 24), authored.pixel(20, 24));
     QCOMPARE(inkBounds(doubled, QRect(0, 64, 64, 16)), QRect());
+}
+
+void FormulaPictureTest::groundFillsThePictureUnderItsFormula() {
+    const QColor grey(214, 211, 206);
+    FormulaPicture plain(QStringLiteral(":/fixtures/sample.fml"));
+    plain.setFont(songTypeface(9));
+    plain.resize(plain.sizeHint() + QSize(40, 40));
+    plain.setGround(grey, false);
+    const QImage image = grabbed(plain);
+    QCOMPARE(QColor(image.pixel(image.width() - 1, image.height() - 1)), grey);  // beyond the ink: ground only
+    QVERIFY(pixelsOf(image, image.rect(), grey.rgb()) > image.width() * image.height() / 2);
+    QVERIFY(!longDarkRuns(image, 60).isEmpty());  // the formula still draws on top
+
+    FormulaPicture dotted(QStringLiteral(":/fixtures/none.fml"));  // a ground even without content
+    dotted.resize(64, 64);
+    dotted.setGround(grey, true);
+    const QImage dots = grabbed(dotted);
+    QCOMPARE(colours(dots, dots.rect()).size(), 2);  // the ground and the dots, nothing else
+    QCOMPARE(QColor(dots.pixel(5, 5)), grey);
+    QVERIFY(qGray(dots.pixel(4, 4)) < qGray(grey.rgb()));  // a dot on the 8-pixel pitch
+    QCOMPARE(dots.pixel(44, 44), dots.pixel(4, 4));
 }
 
 QTEST_MAIN(FormulaPictureTest)
