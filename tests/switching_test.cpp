@@ -60,10 +60,35 @@ private slots:
         // All nine entries fit one row, "退出" included.
         QMenuBar* menuBar = menu.findChild<QMenuBar*>();
         QVERIFY(menuBar->actionGeometry(bar.last()).right() < menuBar->width());
-        // Items are enabled exactly when their calculator is built.
-        QVERIFY(test::controlOf<QAction>(menu, "反激电源")->isEnabled());
-        QVERIFY(!test::controlOf<QAction>(menu, "正激电源")->isEnabled());
         QVERIFY(test::controlOf<QAction>(menu, "退出")->isEnabled());
+    }
+
+    // Each item opens its own window. "差模扼流圈" opens `gongm` and "共模扼流圈"
+    // `chamo`: the names look swapped, the captions say which is which.
+    void everyItemOpensItsWindow() {
+        const std::pair<const char*, const char*> items[] = {
+            {"反激电源", "反激变压器"}, {"正激电源", "正激变压器"}, {"半桥电源", "半桥变压器"},
+            {"全桥电源", "全桥变压器"}, {"驱动变压器", "qudongbyq"}, {"PFC电感", "P"},
+            {"输出电感", "lout"},       {"电感圈数计算", "diangq"}, {"电感气隙计算", "lg"},
+            {"输入电容", "cin"},        {"输出电容", "cout"},       {"电流型控制环路", "huanlu"},
+            {"铜线计算", "daoxian"},    {"铜带计算", "tongdai"},    {"铜线电阻", "tx"},
+            {"铜带电阻", "td"},         {"TL431计算", "TL431"},     {"集肤效应计算", "jfxyjs"},
+            {"吸收回路计算", "xshljs"}, {"差模扼流圈", "gongm"},    {"共模扼流圈", "chamo"},
+            {"散热器", "srqwsjs"},
+        };
+        for (const auto& [item, window] : items) {
+            test::Program program;
+            Window& menu = enterSwitchingModule(program);
+            auto* action = test::controlOf<QAction>(menu, item);
+            QVERIFY2(action, item);
+            // An item stays greyed until its calculator is part of the program.
+            QCOMPARE(action->isEnabled(), findWindowKind(window) != nullptr);
+            if (!action->isEnabled()) continue;
+            test::click(menu, item);
+            Window* opened = program.windows.find(window);
+            QVERIFY2(opened && opened->isVisible(), item);
+            test::destroyClosedWindows();
+        }
     }
 
     void flybackOpensWithDefaultsAndBlanks() {
