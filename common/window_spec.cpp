@@ -65,8 +65,8 @@ std::vector<ControlSpec> fieldRows(const RowLayout& layout, const std::vector<Fi
     std::vector<ControlSpec> controls;
     int y = layout.top;
     for (const FieldRow& row : rows) {
-        controls.push_back(label("Caption" + row.name, {layout.captionX, y + 4, layout.captionWidth, layout.height - 4},
-                                 row.caption));
+        controls.push_back(label(row.label.empty() ? "Caption" + row.name : row.label,
+                                 {layout.captionX, y + 4, layout.captionWidth, layout.height - 4}, row.caption));
         controls.push_back(field(row.name, {layout.fieldX, y, layout.fieldWidth, layout.height}, row.text, row.role));
         y += layout.pitch;
     }

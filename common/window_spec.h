@@ -76,17 +76,20 @@ ControlSpec picture(std::string name, Rect rect, std::string extension);
 ControlSpec line(std::string name, int x1, int y1, int x2, int y2);
 
 // A field row as the calculator tables give it: caption, design text, role; for an
-// output the text is the blank text that the Load writes.
+// output the text is the blank text that the Load writes. `label` names the
+// caption label where the window's design numbers its labels on their own.
 struct FieldRow {
     std::string name;
     std::string caption;
     std::string text;
     Role role = Role::Input;
+    std::string label;
 };
 
 // Rows of a group: caption labels at captionX, fields at fieldX, the first row at
-// top and each further row `pitch` lower. Caption labels are named "Caption" +
-// the field name; the fields are in row order, which is also their tab order.
+// top and each further row `pitch` lower. A caption label without a name of its
+// own is named "Caption" + the field name; the fields are in row order, which is
+// also their tab order.
 struct RowLayout {
     int captionX = 0;
     int captionWidth = 0;
