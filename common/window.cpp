@@ -48,10 +48,18 @@ QString Window::text(std::string_view name) const {
 
 void Window::setText(std::string_view name, const QString& text) {
     QObject* object = control(name);
-    if (auto* field = qobject_cast<QLineEdit*>(object)) field->setText(text);
-    else if (auto* label = qobject_cast<QLabel*>(object)) label->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(object)) button->setText(text);
-    else if (auto* combo = qobject_cast<QComboBox*>(object)) combo->setEditText(text);
+    if (auto* field = qobject_cast<QLineEdit*>(object)) {
+        field->setText(text);
+        // A result longer than its box shows its leading digits, never a tail
+        // that reads as another number (".888888888889" for 213.888888888889).
+        field->setCursorPosition(0);
+    } else if (auto* label = qobject_cast<QLabel*>(object)) {
+        label->setText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+        button->setText(text);
+    } else if (auto* combo = qobject_cast<QComboBox*>(object)) {
+        combo->setEditText(text);
+    }
 }
 
 void Window::setShown(std::string_view name, bool shown) {

@@ -2,6 +2,7 @@
 // covered the moment it is registered.
 
 #include <QAction>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -69,6 +70,9 @@ private slots:
                 for (const std::string& written : fields.written())
                     QVERIFY2(window.control(written), qPrintable(QString::fromStdString(kind->spec.name + " " + written)));
                 test::click(window, control.name);
+                // A result longer than its box shows its leading digits.
+                for (const std::string& written : fields.written())
+                    if (auto* field = test::controlOf<QLineEdit>(window, written)) QCOMPARE(field->cursorPosition(), 0);
             }
         }
     }
