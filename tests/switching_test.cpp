@@ -11,12 +11,7 @@
 namespace kovarel {
 namespace {
 
-Window& enterSwitchingModule(test::Program& program) {
-    Window& ks = program.windows.show("ks");
-    test::type(ks, "Combo1", "电源模块");
-    test::click(ks, "Command1");
-    return *program.windows.find("开关Kovarel");
-}
+using test::enterSwitchingModule;
 
 // The menu bar from left to right: each menu with its items, or an empty list
 // for a command of the bar itself.

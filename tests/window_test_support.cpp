@@ -57,4 +57,26 @@ QSize clientSize(Window& window) {
     return client ? QSize(window.width(), window.height() - client->y()) : QSize();
 }
 
+Window& enterSwitchingModule(Program& program) {
+    Window& ks = program.windows.show("ks");
+    type(ks, "Combo1", "电源模块");
+    click(ks, "Command1");
+    return *program.windows.find(kMainMenuWindow);
+}
+
+void typeAll(Window& window, const Texts& texts) {
+    for (const auto& [field, text] : texts) type(window, field, QString::fromStdString(text));
+}
+
+QString differences(Window& window, const Texts& expected) {
+    QString found;
+    for (const auto& [control, text] : expected) {
+        const QString shown = window.text(control);
+        if (shown != QString::fromStdString(text))
+            found += QStringLiteral("%1 \"%2\" (expected \"%3\")\n").arg(QString::fromStdString(control), shown,
+                                                                              QString::fromStdString(text));
+    }
+    return found;
+}
+
 }  // namespace kovarel::test

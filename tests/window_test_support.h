@@ -5,7 +5,10 @@
 
 #include <QString>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "common/window.h"
 #include "common/window_registry.h"
@@ -42,5 +45,16 @@ void destroyClosedWindows();
 
 // The client area's size: the window without its menu bar.
 QSize clientSize(Window& window);
+
+// Texts of a window's controls, by control name.
+using Texts = std::vector<std::pair<std::string, std::string>>;
+
+// The switching-supply main menu, entered from a fresh start window.
+Window& enterSwitchingModule(Program& program);
+// Types each text into its field, in order.
+void typeAll(Window& window, const Texts& texts);
+// Each control that does not show its expected text, as `Text6 "1" (expected "2")`;
+// empty when all agree.
+QString differences(Window& window, const Texts& expected);
 
 }  // namespace kovarel::test
