@@ -34,4 +34,9 @@ void blankOutputsThenClose(Window& window) {
     window.registry().close(window.name());
 }
 
+void showMainMenuThenClose(Window& window) {
+    window.registry().show(kMainMenuWindow);
+    window.registry().close(window.name());
+}
+
 }  // namespace kovarel

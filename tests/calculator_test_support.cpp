@@ -70,6 +70,33 @@ QString backDifferences(const CalculatorDesign& design) {
     return found;
 }
 
+QString backAfterExitDifferences(const CalculatorDesign& design) {
+    Program program;
+    Window& window = openFromMenu(program, design);
+    click(*program.windows.find(kMainMenuWindow), "退出");
+    click(window, design.back);
+
+    QString found;
+    Window* menu = program.windows.find(kMainMenuWindow);
+    if ((menu != nullptr) != design.backShowsMainMenu) found += menu ? "a main menu shown\n" : "no main menu shown\n";
+    if (menu && (!menu->isVisible() || menu->windowTitle() != QStringLiteral("开关Kovarel专业版 ")))
+        found += "main menu " + menu->windowTitle() + "\n";
+    if ((program.windows.find(design.window) != nullptr) != design.backLeavesItHidden) found += "left behind or not\n";
+    if (!program.windows.find("ks")->isVisible()) found += "start window not shown\n";
+    if (program.ends != 0) found += "the program ended\n";
+    return found;
+}
+
+QString closeBoxDifferences(const CalculatorDesign& design) {
+    Program program;
+    click(enterSwitchingModule(program), "退出");
+    program.windows.show(design.window).close();
+    QString found;
+    if (program.windows.find(design.window)) found += "still there\n";
+    if (program.windows.find(kMainMenuWindow)) found += "a main menu shown\n";
+    return found;
+}
+
 QString exampleDifferences(const Example& example) {
     Program program;
     Window& window = program.windows.show(example.window);
@@ -96,6 +123,27 @@ QString disagreements(const ModelCase& modelCase, Model model) {
     for (const std::string& output : modelCase.undefined)
         if (std::none_of(expected.begin(), expected.end(), [&](const auto& entry) { return entry.first == output; }))
             found += QStringLiteral("%1 is no output of the model\n").arg(qs(output));
+    return found;
+}
+
+QString sizeDifferences(const SizedControl& sized) {
+    Program program;
+    auto* widget = controlOf<QWidget>(program.windows.show(sized.window), sized.control);
+    return widget ? sizeDifference(sized.control, widget->size(), sized.size) : qs("no " + sized.control + "\n");
+}
+
+// Each formula picture whose formula does not fit its box, and so would be cut off.
+QString cutOffPictures(const CalculatorDesign& design) {
+    Program program;
+    Window& shown = program.windows.show(design.window);
+    QString found;
+    for (const ControlSpec& control : shown.kind().spec.controls) {
+        auto* picture = control.kind == ControlKind::Picture ? controlOf<FormulaPicture>(shown, control.name) : nullptr;
+        if (!picture) continue;
+        const QSize needed = picture->sizeHint();
+        if (needed.width() > picture->width() || needed.height() > picture->height())
+            found += sizeDifference(control.name + " needs", needed, picture->size());
+    }
     return found;
 }
 
@@ -137,6 +185,21 @@ void CalculatorTest::failuresAgreeWithTheModel() {
 
 void CalculatorTest::backForgetsWhatWasTyped() {
     const QString wrong = everyRow(tables_.designs, backDifferences);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void CalculatorTest::backAfterExit() {
+    const QString wrong = everyRow(tables_.designs, backAfterExitDifferences);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void CalculatorTest::closeBoxShowsNoMainMenu() {
+    const QString wrong = everyRow(tables_.designs, closeBoxDifferences);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void CalculatorTest::boxesAndPicturesAsDesigned() {
+    const QString wrong = everyRow(tables_.sizedControls, sizeDifferences) + everyRow(tables_.designs, cutOffPictures);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 

@@ -31,6 +31,8 @@ struct CalculatorDesign {
     bool backLeavesItHidden = false;
     std::string calculate = "Command1";
     std::string back = "Command2";
+    // Whether "返回" shows the main menu, created anew when "退出" had closed it.
+    bool backShowsMainMenu = false;
 };
 
 // Texts typed over a fresh window's design defaults and what "计算" then shows.
@@ -59,12 +61,22 @@ using Model = Texts (*)(std::string_view window, const FieldNumber& field);
 double numberIn(std::string_view text);
 std::string shown(double result);
 
+// A control whose size the design fixes, beyond the buttons and Image1 that its
+// window's CalculatorDesign gives.
+struct SizedControl {
+    std::string window;
+    std::string control;
+    QSize size;
+};
+
 struct CalculatorTables {
     std::span<const CalculatorDesign> designs;
     std::span<const Example> workedExamples;
     std::span<const ModelCase> failures;
     Model model = nullptr;
+    std::span<const SizedControl> sizedControls = {};
 };
+
 
 class CalculatorTest : public QObject {
     Q_OBJECT
@@ -82,6 +94,13 @@ private slots:
     // Typed, calculated, "返回", chosen again: the design defaults and blank
     // outputs, the main menu left as it was.
     void backForgetsWhatWasTyped();
+    // After "退出", "返回" brings a new main menu with its own caption only where
+    // the design says so; the start window stays.
+    void backAfterExit();
+    // The close box only closes, whatever "返回" would do.
+    void closeBoxShowsNoMainMenu();
+    // The sized controls as designed, and no formula cut off by its picture's box.
+    void boxesAndPicturesAsDesigned();
 
 private:
     CalculatorTables tables_;

@@ -22,7 +22,8 @@ const test::Texts kOpening = {
 
 // Each "返回" blanks the outputs after closing, which creates the window anew, hidden.
 const test::CalculatorDesign kMembers[] = {
-    {"正激电源", "正激变压器", "正激变压器", {428, 490}, {65, 25}, {374, 112}, kOpening, true},
+    {"正激电源", "正激变压器", "正激变压器", {428, 490}, {65, 25}, {374, 112}, kOpening, true, "Command1", "Command2",
+     true},
     {"半桥电源", "半桥变压器", "半桥变压器", {449, 451}, {65, 25}, {376, 106}, kOpening, true},
     {"全桥电源", "全桥变压器", "全桥变压器", {412, 463}, {65, 25}, {379, 107}, kOpening, true},
 };
@@ -80,39 +81,6 @@ private slots:
                 test::controlOf<FormulaPicture>(program.windows.show(window), "Image1")->grab().toImage();
             QCOMPARE(drawn.pixelColor(1, 1), ground);
             QCOMPARE(drawn.pixelColor(4, 4) != ground, ground == kGrey);  // a dot of the grid
-        }
-    }
-
-    // After "退出" only the forward window's "返回" brings a main menu back, a
-    // new one with its own caption.
-    void backAfterExitOpensTheMainMenuOnlyFromTheForwardWindow() {
-        for (const test::CalculatorDesign& member : kMembers) {
-            test::Program program;
-            Window& menu = test::enterSwitchingModule(program);
-            test::click(menu, member.item);
-            Window& window = *program.windows.find(member.window);
-            test::click(menu, "退出");
-            QCOMPARE(program.windows.find("开关Kovarel"), nullptr);
-            test::click(window, "Command2");
-            Window* mainMenu = program.windows.find("开关Kovarel");
-            QCOMPARE(mainMenu != nullptr, member.window == "正激变压器");
-            if (mainMenu) {
-                QVERIFY(mainMenu->isVisible());
-                QCOMPARE(mainMenu->windowTitle(), QStringLiteral("开关Kovarel专业版 "));
-            }
-            QVERIFY(program.windows.find("ks")->isVisible());
-            QCOMPARE(program.ends, 0);
-        }
-    }
-
-    // The close box only closes, even the forward window's.
-    void closeBoxShowsNoMainMenu() {
-        for (const test::CalculatorDesign& member : kMembers) {
-            test::Program program;
-            test::click(test::enterSwitchingModule(program), "退出");
-            program.windows.show(member.window).close();
-            QCOMPARE(program.windows.find(member.window), nullptr);
-            QCOMPARE(program.windows.find("开关Kovarel"), nullptr);
         }
     }
 };
