@@ -226,6 +226,41 @@ private:
     int openBraces_ = 0;
 };
 
+// The commands that may open a line and set the whole of it.
+std::optional<NodeKind> lineCommand(std::string_view name) {
+    if (name == "centre") return NodeKind::Centred;
+    if (name == "heading") return NodeKind::Heading;
+    return std::nullopt;
+}
+
+// A line: its opening line commands, each wrapping the rest of the line.
+Node parseLine(std::string_view line) {
+    std::vector<NodeKind> wrappers;
+    while (line.starts_with('\\')) {
+        std::size_t end = 1;
+        while (end < line.size() && isAsciiLetter(line[end])) ++end;
+        const std::optional<NodeKind> kind = lineCommand(line.substr(1, end - 1));
+        if (!kind) break;
+        wrappers.push_back(*kind);
+        line.remove_prefix(end);
+        while (line.starts_with(' ') || line.starts_with('\t')) line.remove_prefix(1);
+    }
+    Node row = LineParser(line).parse();
+    for (auto kind = wrappers.rbegin(); kind != wrappers.rend(); ++kind) {
+        Node wrapped = emptyRow();
+        wrapped.children.push_back(composite(*kind, std::move(row)));
+        row = std::move(wrapped);
+    }
+    return row;
+}
+
+// Whether a line's opening commands centre it.
+bool isCentred(const Node& node) {
+    if (node.kind == NodeKind::Centred) return true;
+    const bool wraps = node.kind == NodeKind::Row || node.kind == NodeKind::Heading;
+    return wraps && node.children.size() == 1 && isCentred(node.children[0]);
+}
+
 std::vector<std::string_view> splitLines(std::string_view markup) {
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     if (markup.starts_with(byteOrderMark)) markup.remove_prefix(byteOrderMark.size());
@@ -304,7 +339,8 @@ Box sideBySide(std::vector<Box> boxes, double strutAscent, double strutDescent) 
 
 class Layouter {
 public:
-    explicit Layouter(const TextMetrics& metrics) : metrics_(metrics) {}
+    // A bold layouter sets a heading: its text is measured and drawn in the bold face.
+    explicit Layouter(const TextMetrics& metrics, bool bold = false) : metrics_(metrics), bold_(bold) {}
 
     Box layOut(const Node& node, int level) const {
         switch (node.kind) {
@@ -314,6 +350,8 @@ public:
             case NodeKind::Root: return root(childAt(node, 0), level);
             case NodeKind::Scripts: return scripts(childAt(node, 0), childAt(node, 1), childAt(node, 2), level);
             case NodeKind::Parens: return parens(childAt(node, 0), level);
+            case NodeKind::Centred: return layOut(childAt(node, 0), level);  // its line is placed by layOut
+            case NodeKind::Heading: return Layouter(metrics_, true).layOut(childAt(node, 0), level);
         }
         return {};
     }
@@ -328,8 +366,9 @@ private:
     double ruleThickness(int level) const { return spacing(level, 1.0 / 16); }
 
     Box text(const std::string& text, int level) const {
-        Box box{metrics_.width(text, level), metrics_.ascent(level), metrics_.descent(level), {}};
-        box.commands.texts.push_back(TextRun{text, {0, 0}, level});
+        const double width = bold_ ? metrics_.boldWidth(text, level) : metrics_.width(text, level);
+        Box box{width, metrics_.ascent(level), metrics_.descent(level), {}};
+        box.commands.texts.push_back(TextRun{text, {0, 0}, level, bold_});
         return box;
     }
 
@@ -456,6 +495,7 @@ private:
     }
 
     const TextMetrics& metrics_;
+    bool bold_ = false;
 };
 
 }  // namespace
@@ -464,7 +504,7 @@ private:
 
 Formula parseFormula(std::string_view markup) {
     Formula formula;
-    for (std::string_view line : splitLines(markup)) formula.lines.push_back(LineParser(line).parse());
+    for (std::string_view line : splitLines(markup)) formula.lines.push_back(parseLine(line));
     return formula;
 }
 
@@ -476,6 +516,8 @@ std::string describe(const Node& node) {
         case NodeKind::Root: return "sqrt" + describeArguments(node.children);
         case NodeKind::Scripts: return describeScripts(node);
         case NodeKind::Parens: return "paren" + describeArguments(node.children);
+        case NodeKind::Centred: return "centre" + describeArguments(node.children);
+        case NodeKind::Heading: return "heading" + describeArguments(node.children);
     }
     return {};
 }
@@ -498,18 +540,25 @@ void DrawCommands::append(DrawCommands other, double dx, double dy) {
     }
 }
 
-FormulaLayout layOut(const Formula& formula, const TextMetrics& metrics) {
+FormulaLayout layOut(const Formula& formula, const TextMetrics& metrics, double width) {
     const Layouter layouter(metrics);
     const double lineGap = std::round(0.3 * layouter.lineHeight(0));
+    std::vector<Box> lines;
+    double span = width;
+    for (const Node& line : formula.lines) {
+        lines.push_back(layouter.layOut(line, 0));
+        span = std::max(span, lines.back().width);
+    }
     FormulaLayout layout;
     double bottom = 0;
-    for (std::size_t i = 0; i < formula.lines.size(); ++i) {
-        Box line = layouter.layOut(formula.lines[i], 0);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        Box& line = lines[i];
+        const double x = isCentred(formula.lines[i]) ? std::round((span - line.width) / 2) : 0;
         const double top = i == 0 ? 0 : bottom + lineGap;
         const double baseline = std::ceil(top + line.ascent);
-        layout.commands.append(std::move(line.commands), 0, baseline);
+        layout.commands.append(std::move(line.commands), x, baseline);
         if (i == 0) layout.baseline = baseline;
-        layout.width = std::max(layout.width, line.width);
+        layout.width = std::max(layout.width, x + line.width);
         bottom = baseline + line.descent;
     }
     layout.height = bottom;

@@ -21,10 +21,17 @@
 // A command's argument is a {group} or a single character; blanks before it are
 // skipped. ∏, ×, √ and other symbols are written as themselves.
 //
+// A line may begin with commands that set the whole line, in either order, each
+// followed by the rest of the line (blanks after it are skipped):
+//
+//   \centre 正文   the line is centred across the picture
+//   \heading 标题  the line is a heading, in the bold face
+//
 // Markup is never rejected: a brace left open is closed at the end of its line,
 // a closing brace or parenthesis without a partner is text, an unknown command
-// (\alpha) is text as written, a missing argument is empty, a script with no
-// argument, or a second script of the same kind on one base, is text too.
+// (\alpha) and a line command past the start of its line are text as written, a
+// missing argument is empty, a script with no argument, or a second script of
+// the same kind on one base, is text too.
 
 #include <string>
 #include <string_view>
@@ -39,6 +46,8 @@ enum class NodeKind {
     Root,      // children: radicand
     Scripts,   // children: base, subscript, superscript (an empty Row when absent)
     Parens,    // children: content between growing parentheses
+    Centred,   // children: a line's content, centred across the picture
+    Heading,   // children: a line's content, in the bold face
 };
 
 struct Node {
@@ -54,8 +63,8 @@ struct Formula {
 Formula parseFormula(std::string_view markup);
 
 // A tree in one line, for tests and diagnostics: 'text', frac(N,D), sqrt(X),
-// sub(B,S), sup(B,S), subsup(B,S,P), paren(X), {grouped row}; the children of a
-// row are separated by blanks.
+// sub(B,S), sup(B,S), subsup(B,S,P), paren(X), centre(X), heading(X), {grouped
+// row}; the children of a row are separated by blanks.
 std::string describe(const Node& node);
 
 // Size levels: 0 is the text size, each script one level smaller, down to the last.
@@ -67,6 +76,8 @@ class TextMetrics {
 public:
     virtual ~TextMetrics() = default;
     virtual double width(std::string_view utf8, int level) const = 0;
+    // The width of the same text in the bold face of headings; by default as plain.
+    virtual double boldWidth(std::string_view utf8, int level) const { return width(utf8, level); }
     virtual double ascent(int level) const = 0;
     virtual double descent(int level) const = 0;
     // Height above the baseline of the middle of a minus sign, where fraction
@@ -82,6 +93,7 @@ struct TextRun {
     std::string text;
     Point baselineStart;  // left end of the baseline
     int level = 0;
+    bool bold = false;  // a heading's text
 };
 
 // A filled rectangle: fraction bars and root overbars. Its top and height are
@@ -107,13 +119,14 @@ struct DrawCommands {
 };
 
 // Lines stacked from the top-left corner (0, 0) downwards; every text baseline
-// falls on a whole unit.
+// falls on a whole unit. Centred lines are centred across `width`, or across the
+// widest line where that is wider (so with no width, across the widest line).
 struct FormulaLayout {
     DrawCommands commands;
     double width = 0, height = 0;
     double baseline = 0;  // of the first line
 };
 
-FormulaLayout layOut(const Formula& formula, const TextMetrics& metrics);
+FormulaLayout layOut(const Formula& formula, const TextMetrics& metrics, double width = 0);
 
 }  // namespace kovarel::fml

@@ -35,14 +35,20 @@ public:
     explicit FontLevels(const QFont& textFont) {
         for (std::size_t level = 0; level < kLevelScale.size(); ++level) {
             fonts_[level] = scaledFont(textFont, kLevelScale[level]);
+            boldFonts_[level] = fonts_[level];
+            boldFonts_[level].setBold(true);
             metrics_.emplace_back(fonts_[level]);
+            boldMetrics_.emplace_back(boldFonts_[level]);
         }
     }
 
-    const QFont& font(int level) const { return fonts_[clamped(level)]; }
+    const QFont& font(int level, bool bold) const { return (bold ? boldFonts_ : fonts_)[clamped(level)]; }
 
     double width(std::string_view utf8, int level) const override {
         return metrics_[clamped(level)].horizontalAdvance(fromUtf8(utf8));
+    }
+    double boldWidth(std::string_view utf8, int level) const override {
+        return boldMetrics_[clamped(level)].horizontalAdvance(fromUtf8(utf8));
     }
     double ascent(int level) const override { return metrics_[clamped(level)].ascent(); }
     double descent(int level) const override { return metrics_[clamped(level)].descent(); }
@@ -52,8 +58,8 @@ public:
 private:
     static std::size_t clamped(int level) { return static_cast<std::size_t>(std::clamp(level, 0, fml::kSmallestLevel)); }
 
-    std::array<QFont, kLevelScale.size()> fonts_;
-    std::vector<QFontMetricsF> metrics_;
+    std::array<QFont, kLevelScale.size()> fonts_, boldFonts_;
+    std::vector<QFontMetricsF> metrics_, boldMetrics_;
 };
 
 QPointF toQt(fml::Point point) { return {point.x, point.y}; }
@@ -109,12 +115,10 @@ QRectF FormulaPicture::svgTarget() const {
     return QRectF(QPointF(0, 0), authored * scale);
 }
 
-fml::FormulaLayout FormulaPicture::formulaLayout() const { return fml::layOut(*formula_, FontLevels(font())); }
-
 QSize FormulaPicture::sizeHint() const {
     if (svg_) return svg_->defaultSize();
     if (!formula_) return QWidget::sizeHint();
-    const fml::FormulaLayout layout = formulaLayout();
+    const fml::FormulaLayout layout = fml::layOut(*formula_, FontLevels(font()));
     return QSize(static_cast<int>(std::ceil(layout.width)), static_cast<int>(std::ceil(layout.height))) +
            QSize(2 * kMargin, 2 * kMargin);
 }
@@ -132,12 +136,13 @@ void FormulaPicture::paintEvent(QPaintEvent*) {
 
 void FormulaPicture::paintFormula(QPainter& painter) const {
     const FontLevels levels(font());
-    const fml::FormulaLayout layout = fml::layOut(*formula_, levels);
+    // Centred lines are centred across the picture, inside its margins.
+    const fml::FormulaLayout layout = fml::layOut(*formula_, levels, width() - 2 * kMargin);
     const QColor ink = palette().color(foregroundRole());
     painter.translate(kMargin, kMargin);
     painter.setPen(ink);
     for (const fml::TextRun& run : layout.commands.texts) {
-        painter.setFont(levels.font(run.level));
+        painter.setFont(levels.font(run.level, run.bold));
         painter.drawText(toQt(run.baselineStart), fromUtf8(run.text));
     }
     for (const fml::Bar& bar : layout.commands.bars) painter.fillRect(QRectF(bar.x, bar.y, bar.width, bar.height), ink);

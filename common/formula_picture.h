@@ -36,7 +36,6 @@ private:
     void loadSvg(const QString& resource);
     void loadFormula(const QString& resource);
     QRectF svgTarget() const;
-    kovarel::fml::FormulaLayout formulaLayout() const;
     void paintFormula(QPainter& painter) const;
 
     void paintGround(QPainter& painter) const;

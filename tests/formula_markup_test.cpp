@@ -55,6 +55,19 @@ INSTANTIATE_TEST_SUITE_P(WellFormed, ParsingALine, testing::Values(
     ParseCase{"\\{x\\} \\\\ \\_ \\^ \\(", "'{x} \\ _ ^ ('"},
     ParseCase{"\\(a\\)", "'(a)'"}));
 
+// Commands that open a line set the whole of it, in either order.
+INSTANTIATE_TEST_SUITE_P(LineCommands, ParsingALine, testing::Values(
+    ParseCase{"\\centre Q = \\frac{1}{tgθ}", "centre('Q = ' frac('1','tgθ'))"},
+    ParseCase{"\\heading 分压验证", "heading('分压验证')"},
+    ParseCase{"\\heading\\centre  标题", "heading(centre('标题'))"},
+    ParseCase{"\\centre\\heading 标题", "centre(heading('标题'))"},
+    ParseCase{"\\centre", "centre()"},
+    // anywhere else, or misspelt, they are text as written
+    ParseCase{"a \\centre b", "'a \\centre b'"},
+    ParseCase{" \\heading b", "' \\heading b'"},
+    ParseCase{"\\centred b", "'\\centred b'"},
+    ParseCase{"\\centre\\frac{a}{b}", "centre(frac('a','b'))"}));
+
 INSTANTIATE_TEST_SUITE_P(Malformed, ParsingALine, testing::Values(
     ParseCase{"{ab", "{'ab'}"},
     ParseCase{"ab}c", "'ab}c'"},
@@ -283,6 +296,44 @@ TEST(LayingOutLines, WidthIsTheWidestLine) {
     EXPECT_EQ(layOut("ab\nabcdef\nabc").width, 60);
 }
 
+TEST(LayingOutLines, CentredLineIsCentredAcrossTheGivenWidth) {
+    const fml::FormulaLayout layout = fml::layOut(fml::parseFormula("\\centre ab\nabcd"), FixedMetrics(), 101);
+    EXPECT_EQ(run(layout, "ab").baselineStart.x, 41);  // (101 - 20) / 2, rounded to a whole unit
+    EXPECT_EQ(run(layout, "abcd").baselineStart.x, 0);
+    EXPECT_EQ(layout.width, 61);
+}
+
+TEST(LayingOutLines, CentredLineWithoutAWidthIsCentredOverTheWidestLine) {
+    const fml::FormulaLayout layout = layOut("\\centre \\frac{1}{ab}\nabcdefgh\n\\centre abcdefghij");
+    const fml::Bar& bar = layout.commands.bars.at(0);
+    EXPECT_DOUBLE_EQ(bar.x + bar.width / 2, 50);
+    EXPECT_EQ(run(layout, "abcdefgh").baselineStart.x, 0);
+    EXPECT_EQ(run(layout, "abcdefghij").baselineStart.x, 0);
+    EXPECT_EQ(layout.width, 100);
+}
+
+// Bold text runs wider: the heading is measured in the bold face it is drawn in.
+class BoldWiderMetrics : public FixedMetrics {
+public:
+    double boldWidth(std::string_view utf8, int level) const override { return width(utf8, level) * 1.5; }
+};
+
+TEST(LayingOutLines, HeadingIsSetInTheBoldFace) {
+    const fml::FormulaLayout layout = layOut("\\heading 分压 x_{1}\nR1", BoldWiderMetrics());
+    EXPECT_TRUE(run(layout, "分压 ").bold);
+    EXPECT_TRUE(run(layout, "x").bold);
+    EXPECT_TRUE(run(layout, "1").bold);  // its scripts too
+    EXPECT_FALSE(run(layout, "R1").bold);
+    EXPECT_EQ(run(layout, "x").baselineStart.x, 45);  // after three bold characters of 15
+    EXPECT_EQ(run(layout, "R1").baselineStart.x, 0);
+}
+
+TEST(LayingOutLines, CentredHeadingIsCentredByItsBoldWidth) {
+    const fml::FormulaLayout layout =
+        fml::layOut(fml::parseFormula("\\heading\\centre 分压验证"), BoldWiderMetrics(), 100);
+    EXPECT_EQ(run(layout, "分压验证").baselineStart.x, 20);
+}
+
 TEST(LayingOut, KeepsBaselinesAndBarsOnWholeUnitsWhateverTheFont) {
     const fml::FormulaLayout layout =
         layOut("V_{ac} = \\frac{\\sqrt{x^{2}}}{(\\frac{a_{1}}{b})}\nL_{p}^{2}", FractionalMetrics());
@@ -321,7 +372,7 @@ std::string repeated(std::string_view piece, int times) {
 
 INSTANTIATE_TEST_SUITE_P(Inputs, LayingOutMalformedMarkup, testing::Values(
     "{ab", "ab}", "a\\", "\\", "\\frac{a}", "\\frac", "\\sqrt", "\\sqrt{", "((((", "))))", "x^^_", "_", "}{",
-    "\\frac{}{}", "\xFF\xFE", "\xE7\x94", "a\xE7" "b", "\\\xE7\x94\xB5",
+    "\\frac{}{}", "\\centre\\frac", "\\heading\\centre\\heading}", "\xFF\xFE", "\xE7\x94", "a\xE7" "b", "\\\xE7\x94\xB5",
     repeated("{", 5000), repeated("(", 5000), repeated("\\sqrt{", 5000), repeated("\\frac{a}", 3000),
     repeated("x^", 5000), "x" + repeated("^2", 5000), repeated("(\\frac{a}{b}", 2000)));
 
