@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <functional>
 
 #include "common/fonts.h"
 #include "common/formula_picture.h"
@@ -45,6 +47,32 @@ private:
     QPoint from_, to_;
 };
 
+// A label that answers a click like a button: pressed and released over it with
+// the left mouse button.
+class ClickableLabel : public QLabel {
+public:
+    ClickableLabel(const QString& text, std::function<void()> onClick, QWidget* parent)
+        : QLabel(text, parent), onClick_(std::move(onClick)) {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        event->accept();
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) onClick_();
+    }
+
+private:
+    std::function<void()> onClick_;
+};
+
+// Runs the window's Click of a control through the registry, so that the end of
+// the program is judged once the handler has finished.
+std::function<void()> clickOf(Window& window, const std::string& name) {
+    return [&window, name] { window.registry().runHandler([&window, name] { window.click(name); }); };
+}
+
 // Qt's SVG icon engine draws the icon crisply at whatever size the frame asks for.
 QIcon iconOf(Icon icon) {
     return QIcon(icon == Icon::Loop ? QStringLiteral(":/assets/icons/loop.svg")
@@ -69,7 +97,8 @@ QWidget* createControl(Window& window, const WindowSpec& windowSpec, const Contr
     QWidget* widget = nullptr;
     switch (spec.kind) {
     case ControlKind::Label: {
-        auto* label = new QLabel(qs(spec.text), client);
+        auto* label = spec.isClickable ? new ClickableLabel(qs(spec.text), clickOf(window, spec.name), client)
+                                       : new QLabel(qs(spec.text), client);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         widget = label;
@@ -83,10 +112,7 @@ QWidget* createControl(Window& window, const WindowSpec& windowSpec, const Contr
     case ControlKind::Button: {
         auto* button = new QPushButton(qs(spec.text), client);
         button->setAutoDefault(false);  // Enter never presses a button
-        const std::string name = spec.name;
-        QObject::connect(button, &QPushButton::clicked, &window, [&window, name] {
-            window.registry().runHandler([&window, name] { window.click(name); });
-        });
+        QObject::connect(button, &QPushButton::clicked, &window, clickOf(window, spec.name));
         widget = button;
         break;
     }
@@ -120,9 +146,7 @@ QWidget* createControl(Window& window, const WindowSpec& windowSpec, const Contr
 
 QAction* menuAction(Window& window, QAction* action, const std::string& name) {
     action->setObjectName(qs(name));
-    QObject::connect(action, &QAction::triggered, &window, [&window, name] {
-        window.registry().runHandler([&window, name] { window.click(name); });
-    });
+    QObject::connect(action, &QAction::triggered, &window, clickOf(window, name));
     return action;
 }
 

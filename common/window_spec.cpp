@@ -73,10 +73,10 @@ std::vector<ControlSpec> fieldRows(const RowLayout& layout, const std::vector<Fi
     return controls;
 }
 
-std::vector<ControlSpec> frameLines(int first, Rect box) {
+std::vector<ControlSpec> frameLines(int first, Rect box, int titleWidth) {
     const int left = box.x, top = box.y, right = box.x + box.width, bottom = box.y + box.height;
     auto name = [first](int offset) { return "Line" + std::to_string(first + offset); };
-    return {line(name(0), left, top, right, top), line(name(1), right, top, right, bottom),
+    return {line(name(0), left + titleWidth, top, right, top), line(name(1), right, top, right, bottom),
             line(name(2), left, bottom, right, bottom), line(name(3), left, top, left, bottom)};
 }
 

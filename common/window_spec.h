@@ -22,6 +22,7 @@ inline constexpr Rgb kBlue{0, 0, 255};
 inline constexpr Rgb kRed{255, 0, 0};
 inline constexpr Rgb kDialogGrey{214, 211, 206};  // the ground of the drawn formula sheets
 inline constexpr Rgb kWhite{255, 255, 255};
+inline constexpr Rgb kBlack{0, 0, 0};
 
 enum class ControlKind { Label, NumberField, Button, ComboBox, Picture, Line };
 
@@ -54,6 +55,7 @@ struct ControlSpec {
     std::string asset;               // picture file extension: "svg" or "fml"
     std::optional<Rgb> ground;       // a picture's own background; transparent when absent
     bool dottedGrid = false;         // dots on the ground, as on the grid of a drawing sheet
+    bool isClickable = false;        // a label whose Click runs its window's handler for it
 
     ControlSpec& font(double size, bool isBold = false) { points = size; bold = isBold; return *this; }
     ControlSpec& inColour(Rgb rgb) { colour = rgb; return *this; }
@@ -61,6 +63,8 @@ struct ControlSpec {
     ControlSpec& hidden() { visible = false; return *this; }
     // A picture drawn on a ground of its own colour, optionally with a dotted grid.
     ControlSpec& onGround(Rgb rgb, bool dots = false) { ground = rgb; dottedGrid = dots; return *this; }
+    // A label that answers a click like a button, under a pointing-hand cursor.
+    ControlSpec& clickable() { isClickable = true; return *this; }
 };
 
 ControlSpec label(std::string name, Rect rect, std::string caption);
@@ -132,7 +136,9 @@ struct WindowSpec {
 };
 
 // The four lines "Line<first>" to "Line<first+3>" that frame a group of fields.
-std::vector<ControlSpec> frameLines(int first, Rect box);
+// A group titled on its frame's top-left corner leaves the top line's first
+// `titleWidth` pixels to its title.
+std::vector<ControlSpec> frameLines(int first, Rect box, int titleWidth = 0);
 
 // Appends controls (typically a group from fieldRows) to a window's list.
 void add(std::vector<ControlSpec>& controls, std::vector<ControlSpec> more);

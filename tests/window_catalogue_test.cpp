@@ -2,6 +2,7 @@
 // covered the moment it is registered.
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -37,6 +38,22 @@ private slots:
             for (const MenuSpec& menu : spec.menus) {
                 QVERIFY(window.control(menu.name));
                 for (const MenuItemSpec& item : menu.items) QVERIFY(window.control(item.name));
+            }
+        }
+    }
+
+    // A label answers clicks exactly when it is clickable, and then shows the
+    // pointing hand; a handler named after a plain label could never run.
+    void clickableLabelsHaveAHandlerAndAPointingHand() {
+        for (const WindowKind* kind : allWindowKinds()) {
+            test::Program program;
+            Window& window = program.windows.show(kind->spec.name);
+            for (const ControlSpec& control : kind->spec.controls) {
+                if (control.kind != ControlKind::Label) continue;
+                const QString where = QString::fromStdString(kind->spec.name + " " + control.name);
+                QVERIFY2(kind->clicks.contains(control.name) == control.isClickable, qPrintable(where));
+                const Qt::CursorShape cursor = test::controlOf<QLabel>(window, control.name)->cursor().shape();
+                QVERIFY2(cursor == (control.isClickable ? Qt::PointingHandCursor : Qt::ArrowCursor), qPrintable(where));
             }
         }
     }

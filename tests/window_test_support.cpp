@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -23,11 +24,13 @@ void type(Window& window, std::string_view control, const QString& text) {
 void click(Window& window, std::string_view control) {
     if (auto* button = controlOf<QPushButton>(window, control)) {
         QTest::mouseClick(button, Qt::LeftButton);
+    } else if (auto* label = controlOf<QLabel>(window, control)) {
+        QTest::mouseClick(label, Qt::LeftButton);  // does what a user's click does: nothing on a plain label
     } else if (auto* action = qobject_cast<QAction*>(window.control(control))) {
         QVERIFY2(action->isEnabled(), "menu item is disabled");
         action->trigger();
     } else {
-        QFAIL("no button or menu item of that name");
+        QFAIL("no button, label or menu item of that name");
     }
 }
 
