@@ -22,8 +22,9 @@ Sheet::Texts openingTexts(std::string_view window) {
 using Texts = std::vector<std::pair<std::string, std::string>>;
 
 Sheet calculated(std::string_view window, const Texts& typed) {
-    Sheet sheet(openingTexts(window));
-    for (const auto& [field, text] : typed) sheet.setText(field, text);
+    Sheet::Texts texts = openingTexts(window);
+    for (const auto& [field, text] : typed) texts[field] = text;
+    Sheet sheet(std::move(texts));
     const Calculation* calculation = findCalculation(window, "Command1");
     EXPECT_NE(calculation, nullptr) << window;
     if (calculation) calculation->calculate(sheet);

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "common/formula_picture.h"
 #include "tests/window_test_support.h"
 
 namespace kovarel {
@@ -35,6 +36,9 @@ private slots:
         QCOMPARE(commonMode.text("Label9"), QStringLiteral("转折频率=开关频率*10^（衰减/40）"));
         QCOMPARE(commonMode.text("Label10"), QStringLiteral("所用公式:"));
         QCOMPARE(differentialMode.control("Text7"), nullptr);
+        for (const char* picture : {"Image1", "Image2"})
+            QVERIFY(test::controlOf<FormulaPicture>(commonMode, picture)->isLoaded());
+        QVERIFY(test::controlOf<FormulaPicture>(differentialMode, "Image1")->isLoaded());
     }
 
     // `gongm`'s note is hidden in its design and shown by each Load; its
