@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "common/command_names.h"
+#include "common/window.h"
+#include "common/window_registry.h"
 
 namespace kovarel {
 
@@ -25,6 +27,10 @@ void nameCalculateButtons(WindowSpec& spec) {
 }
 
 }  // namespace
+
+Handler showing(std::string window) {
+    return [window = std::move(window)](Window& from) { from.registry().show(window); };
+}
 
 const WindowKind* findWindowKind(std::string_view name) {
     auto found = catalogue().find(name);

@@ -4,9 +4,7 @@
 // ESR of a capacitor. Both stay open when `huanlu` closes. Its formulas are in
 // current_loop_formulas.cpp.
 
-#include "common/window.h"
 #include "common/window_kind.h"
-#include "common/window_registry.h"
 #include "switching/formula_labels.h"
 
 namespace kovarel {
@@ -58,8 +56,8 @@ WindowKind loopWindow() {
     WindowKind kind;
     kind.spec = {.name = "huanlu", .caption = "环路控制", .clientWidth = 531, .clientHeight = 554,
                  .controls = loopControls()};
-    kind.clicks.emplace("Command3", [](Window& loop) { loop.registry().show("环路公式"); });
-    kind.clicks.emplace("Label22", [](Window& loop) { loop.registry().show("gongs"); });
+    kind.clicks.emplace("Command3", showing("环路公式"));
+    kind.clicks.emplace("Label22", showing("gongs"));
     return kind;
 }
 

@@ -77,7 +77,7 @@ WindowKind mainMenuWindow() {
     }
     kind.spec.menus.push_back({kHeatsink.name, kHeatsink.name, {}});
     for (const Item& item : windowItems())
-        kind.clicks.emplace(item.name, [window = item.window](Window& mainMenu) { mainMenu.registry().show(window); });
+        kind.clicks.emplace(item.name, showing(item.window));
     kind.spec.menus.push_back({"退出", "退出", {}});
     kind.clicks.emplace("退出", leaveModule);
     // Closing the window by its box leaves the module the same way, rather than

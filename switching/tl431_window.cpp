@@ -76,7 +76,7 @@ WindowKind tl431Window() {
     kind.spec = {.name = "TL431", .caption = "TL431电阻计算", .clientWidth = 432, .clientHeight = 467,
                  .controls = controls()};
     kind.clicks.emplace("Command4", back);
-    kind.clicks.emplace("Command5", [](Window& tl431) { tl431.registry().show("gs431"); });
+    kind.clicks.emplace("Command5", showing("gs431"));
     return kind;
 }
 

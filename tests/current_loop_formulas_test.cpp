@@ -3,9 +3,8 @@
 #include <set>
 #include <string>
 
-#include "common/calculations.h"
 #include "common/number_text.h"
-#include "tests/formula_model.h"
+#include "tests/formula_test_support.h"
 
 namespace kovarel {
 namespace {
@@ -20,21 +19,13 @@ Sheet::Texts openingTexts() {
 const std::set<std::string> kOutputs = {"Text14", "Text15", "Text16", "Text17", "Text18",
                                         "Text19", "Text12", "Text1",  "Text2"};
 
-using Texts = std::vector<std::pair<std::string, std::string>>;
+using test::TypedTexts;
 
-Sheet calculated(const Texts& typed) {
-    Sheet::Texts texts = openingTexts();
-    for (const auto& [field, text] : typed) texts[field] = text;
-    Sheet sheet(std::move(texts));
-    const Calculation* calculation = findCalculation("huanlu", "Command1");
-    EXPECT_NE(calculation, nullptr);
-    if (calculation) calculation->calculate(sheet);
-    return sheet;
-}
+Sheet calculated(const TypedTexts& typed) { return test::calculated("huanlu", "Command1", openingTexts(), typed); }
 
 struct Example {
-    Texts typed;
-    Texts shown;
+    TypedTexts typed;
+    TypedTexts shown;
 };
 
 const Example kExamples[] = {

@@ -4,9 +4,8 @@
 #include <set>
 #include <string>
 
-#include "common/calculations.h"
 #include "common/number_text.h"
-#include "tests/formula_model.h"
+#include "tests/formula_test_support.h"
 
 namespace kovarel {
 namespace {
@@ -19,22 +18,16 @@ Sheet::Texts openingTexts(std::string_view window) {
     return texts;
 }
 
-using Texts = std::vector<std::pair<std::string, std::string>>;
+using test::TypedTexts;
 
-Sheet calculated(std::string_view window, const Texts& typed) {
-    Sheet::Texts texts = openingTexts(window);
-    for (const auto& [field, text] : typed) texts[field] = text;
-    Sheet sheet(std::move(texts));
-    const Calculation* calculation = findCalculation(window, "Command1");
-    EXPECT_NE(calculation, nullptr) << window;
-    if (calculation) calculation->calculate(sheet);
-    return sheet;
+Sheet calculated(std::string_view window, const TypedTexts& typed) {
+    return test::calculated(window, "Command1", openingTexts(window), typed);
 }
 
 struct Example {
     const char* window;
-    Texts typed;
-    Texts shown;
+    TypedTexts typed;
+    TypedTexts shown;
 };
 
 // The design defaults, and the cases where a read-back or a factor shows in the

@@ -4,9 +4,8 @@
 #include <set>
 #include <string>
 
-#include "common/calculations.h"
 #include "common/number_text.h"
-#include "tests/formula_model.h"
+#include "tests/formula_test_support.h"
 
 namespace kovarel {
 namespace {
@@ -24,22 +23,16 @@ const std::map<std::string, std::set<std::string>> kGroupOutputs = {
     {"Command3", {"Text12"}},
 };
 
-using Texts = std::vector<std::pair<std::string, std::string>>;
+using test::TypedTexts;
 
-Sheet calculated(const std::string& button, const Texts& typed) {
-    Sheet::Texts texts = openingTexts();
-    for (const auto& [field, text] : typed) texts[field] = text;
-    Sheet sheet(std::move(texts));
-    const Calculation* calculation = findCalculation("TL431", button);
-    EXPECT_NE(calculation, nullptr) << button;
-    if (calculation) calculation->calculate(sheet);
-    return sheet;
+Sheet calculated(const std::string& button, const TypedTexts& typed) {
+    return test::calculated("TL431", button, openingTexts(), typed);
 }
 
 struct Example {
     const char* button;
-    Texts typed;
-    Texts shown;
+    TypedTexts typed;
+    TypedTexts shown;
 };
 
 const Example kExamples[] = {
@@ -79,7 +72,7 @@ Sheet::Texts modelled(const std::string& button, Sheet::Texts texts) {
 
 struct FailureRow {
     const char* button;
-    Texts typed;
+    TypedTexts typed;
     std::set<std::string> undefined;
 };
 
