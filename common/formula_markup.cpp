@@ -240,7 +240,8 @@ Node parseLine(std::string_view line) {
         std::size_t end = 1;
         while (end < line.size() && isAsciiLetter(line[end])) ++end;
         const std::optional<NodeKind> kind = lineCommand(line.substr(1, end - 1));
-        if (!kind) break;
+        // Each sets the line once; a repeat is text, which also bounds the nesting.
+        if (!kind || std::find(wrappers.begin(), wrappers.end(), *kind) != wrappers.end()) break;
         wrappers.push_back(*kind);
         line.remove_prefix(end);
         while (line.starts_with(' ') || line.starts_with('\t')) line.remove_prefix(1);

@@ -22,7 +22,7 @@
 // skipped. ∏, ×, √ and other symbols are written as themselves.
 //
 // A line may begin with commands that set the whole line, in either order, each
-// followed by the rest of the line (blanks after it are skipped):
+// once, followed by the rest of the line (blanks after each are skipped):
 //
 //   \centre 正文   the line is centred across the picture
 //   \heading 标题  the line is a heading, in the bold face

@@ -66,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(LineCommands, ParsingALine, testing::Values(
     ParseCase{"a \\centre b", "'a \\centre b'"},
     ParseCase{" \\heading b", "' \\heading b'"},
     ParseCase{"\\centred b", "'\\centred b'"},
+    ParseCase{"\\centre \\centre b", "centre('\\centre b')"},
     ParseCase{"\\centre\\frac{a}{b}", "centre(frac('a','b'))"}));
 
 INSTANTIATE_TEST_SUITE_P(Malformed, ParsingALine, testing::Values(
@@ -374,6 +375,6 @@ INSTANTIATE_TEST_SUITE_P(Inputs, LayingOutMalformedMarkup, testing::Values(
     "{ab", "ab}", "a\\", "\\", "\\frac{a}", "\\frac", "\\sqrt", "\\sqrt{", "((((", "))))", "x^^_", "_", "}{",
     "\\frac{}{}", "\\centre\\frac", "\\heading\\centre\\heading}", "\xFF\xFE", "\xE7\x94", "a\xE7" "b", "\\\xE7\x94\xB5",
     repeated("{", 5000), repeated("(", 5000), repeated("\\sqrt{", 5000), repeated("\\frac{a}", 3000),
-    repeated("x^", 5000), "x" + repeated("^2", 5000), repeated("(\\frac{a}{b}", 2000)));
+    repeated("x^", 5000), repeated("\\heading\\centre", 5000), "x" + repeated("^2", 5000), repeated("(\\frac{a}{b}", 2000)));
 
 }  // namespace
