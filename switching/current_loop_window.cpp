@@ -5,7 +5,7 @@
 // current_loop_formulas.cpp.
 
 #include "common/window_kind.h"
-#include "switching/formula_labels.h"
+#include "switching/calculator_controls.h"
 
 namespace kovarel {
 
@@ -53,9 +53,8 @@ std::vector<ControlSpec> loopControls() {
 }
 
 WindowKind loopWindow() {
-    WindowKind kind;
-    kind.spec = {.name = "huanlu", .caption = "环路控制", .clientWidth = 531, .clientHeight = 554,
-                 .controls = loopControls()};
+    WindowKind kind = calculatorWindow(
+        {.name = "huanlu", .caption = "环路控制", .clientWidth = 531, .clientHeight = 554, .controls = loopControls()});
     kind.clicks.emplace("Command3", showing("环路公式"));
     kind.clicks.emplace("Label22", showing("gongs"));
     return kind;
@@ -64,7 +63,7 @@ WindowKind loopWindow() {
 WindowKind loopFormulasWindow() {
     WindowKind kind;
     kind.spec = {.name = "环路公式", .caption = "环路公式", .clientWidth = 433, .clientHeight = 394,
-                 .controls = {usedFormulasLabel("Label10", {8, 8, 90, 18}),
+                 .controls = {formulasLabel("Label10", 8, 8),
                               // Too narrow for both formulas: R3 wraps onto a second line.
                               label("Label1", {8, 30, 177, 33}, "穿越频率=开关频率*0.2     R3=需要提升的增益* R1\r\n")
                                   .font(10.5),

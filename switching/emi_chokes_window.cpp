@@ -6,7 +6,7 @@
 
 #include "common/window.h"
 #include "common/window_kind.h"
-#include "switching/formula_labels.h"
+#include "switching/calculator_controls.h"
 
 namespace kovarel {
 
@@ -38,8 +38,7 @@ constexpr const char* kCornerFormula = "转折频率=开关频率*10^（衰减/4
 
 // "计算" and "返回" side by side, centred on `middle`.
 std::vector<ControlSpec> buttons(int middle, int y) {
-    return {calculateButton({middle - 72, y, 65, 25}),
-            button("Command2", {middle + 8, y, 65, 25}, "返回", ButtonAction::Close)};
+    return calculateAndBack(middle + 70, y, 65, "Command2", ButtonAction::Close);
 }
 
 std::vector<ControlSpec> commonModeControls() {
@@ -51,7 +50,7 @@ std::vector<ControlSpec> commonModeControls() {
     all.push_back(label("Label8", {4, 186, 417, 44},
                         "注意： 在现实设计中为了保证电容的漏电和交流容抗不超标，电容不一定选用软件的计算数值，"
                         "但是为了保证EMI的特性，电容缩小几倍，则电相应感扩大几倍"));
-    all.push_back(usedFormulasLabel("Label10", {8, 236, 90, 18}));
+    all.push_back(formulasLabel("Label10", 8, 236));
     all.push_back(label("Label9", {8, 258, 400, 18}, kCornerFormula).font(10.5));
     all.push_back(picture("Image1", {8, 280, 228, 52}, "fml").font(10.5));
     all.push_back(picture("Image2", {8, 338, 301, 52}, "fml").font(10.5));
@@ -69,23 +68,20 @@ std::vector<ControlSpec> differentialModeControls() {
                         "注意：在现实设计中为了保证电容的漏电和交流容抗不超标，电容不一定选用软件的计算数值，"
                         "但是为了保证EMI的特性，电容缩小几倍，则电相应感扩大几倍")
                       .hidden());
-    all.push_back(usedFormulasLabel("Label10", {8, 236, 90, 18}));
+    all.push_back(formulasLabel("Label10", 8, 236));
     all.push_back(picture("Image1", {8, 258, 301, 93}, "fml").font(10.5));
     all.push_back(label("Label9", {8, 356, 390, 18}, kCornerFormula).font(10.5));
     return all;
 }
 
 WindowKind commonModeWindow() {
-    WindowKind kind;
-    kind.spec = {.name = "chamo", .caption = "共模电感", .clientWidth = 425, .clientHeight = 406,
-                 .controls = commonModeControls()};
-    return kind;
+    return calculatorWindow({.name = "chamo", .caption = "共模电感", .clientWidth = 425, .clientHeight = 406,
+                             .controls = commonModeControls()});
 }
 
 WindowKind differentialModeWindow() {
-    WindowKind kind;
-    kind.spec = {.name = "gongm", .caption = "差模电感", .clientWidth = 409, .clientHeight = 409,
-                 .controls = differentialModeControls()};
+    WindowKind kind = calculatorWindow({.name = "gongm", .caption = "差模电感", .clientWidth = 409,
+                                        .clientHeight = 409, .controls = differentialModeControls()});
     // The note is hidden in the design and shown by every Load.
     kind.load = [](Window& window) { window.setShown("Label8", true); };
     return kind;

@@ -3,10 +3,9 @@
 // the optocoupler LED current, each group with its own "计算". Its button
 // "所用公式" shows the formula window `gs431`. Formulas in tl431_formulas.cpp.
 
-#include "common/window.h"
 #include "common/window_kind.h"
-#include "common/window_registry.h"
-#include "switching/formula_labels.h"
+#include "switching/back_buttons.h"
+#include "switching/calculator_controls.h"
 
 namespace kovarel {
 
@@ -14,8 +13,6 @@ namespace {
 
 constexpr int kButtonWidth = 57;
 constexpr int kTitleWidth = 56;  // the group title's share of its frame's top line
-
-const std::vector<std::string> kOutputs = {"Text2", "Text3", "Text4", "Text8", "Text9", "Text12"};
 
 std::vector<ControlSpec> controls() {
     std::vector<ControlSpec> all;
@@ -61,21 +58,12 @@ std::vector<ControlSpec> controls() {
     return all;
 }
 
-// "返回" closes the window and then blanks its results. The blanking reaches a
-// window that no longer exists, so it is created anew, hidden, with its design
-// defaults; the next "TL431计算" shows that one.
-void back(Window& tl431) {
-    WindowRegistry& windows = tl431.registry();
-    windows.close(tl431.name());
-    Window& fresh = windows.touch(tl431.name());
-    for (const std::string& output : kOutputs) fresh.setText(output, " ");
-}
-
 WindowKind tl431Window() {
-    WindowKind kind;
-    kind.spec = {.name = "TL431", .caption = "TL431电阻计算", .clientWidth = 432, .clientHeight = 467,
-                 .controls = controls()};
-    kind.clicks.emplace("Command4", back);
+    // "返回" closes the window and then blanks its results, which leaves it
+    // created anew and hidden for the next "TL431计算".
+    WindowKind kind = calculatorWindow(
+        {.name = "TL431", .caption = "TL431电阻计算", .clientWidth = 432, .clientHeight = 467, .controls = controls()},
+        closeThenBlankOutputs, "Command4");
     kind.clicks.emplace("Command5", showing("gs431"));
     return kind;
 }
@@ -83,7 +71,7 @@ WindowKind tl431Window() {
 WindowKind formulasWindow() {
     WindowKind kind;
     kind.spec = {.name = "gs431", .caption = "TL431公式 ", .clientWidth = 311, .clientHeight = 309,
-                 .controls = {usedFormulasLabel("Label1", {8, 8, 90, 18}),
+                 .controls = {formulasLabel("Label1", 8, 8),
                               picture("Image1", {8, 30, 295, 84}, "fml"),
                               line("Line1", 0, 118, 311, 118),
                               picture("Image3", {8, 122, 295, 24}, "fml"),

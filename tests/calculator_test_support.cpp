@@ -105,12 +105,13 @@ QString exampleDifferences(const Example& example) {
     return differences(window, example.shown);
 }
 
-QString disagreements(const ModelCase& modelCase, Model model) {
+QString disagreements(const ModelCase& modelCase, const CalculatorTables& tables) {
     Program program;
     Window& window = program.windows.show(modelCase.window);
     typeAll(window, modelCase.typed);
-    const Texts expected = model(modelCase.window,
-                                 [&window](std::string_view field) { return numberIn(window.text(field).toStdString()); });
+    const FieldNumber field = [&window](std::string_view name) { return numberIn(window.text(name).toStdString()); };
+    const Texts expected = tables.groupModel ? tables.groupModel(modelCase.window, modelCase.button, field)
+                                             : tables.model(modelCase.window, field);
     click(window, modelCase.button);
 
     QString found = differences(window, expected);
@@ -179,7 +180,7 @@ void CalculatorTest::workedExamples() {
 
 void CalculatorTest::failuresAgreeWithTheModel() {
     const QString wrong =
-        everyRow(tables_.failures, [model = tables_.model](const ModelCase& row) { return disagreements(row, model); });
+        everyRow(tables_.failures, [this](const ModelCase& row) { return disagreements(row, tables_); });
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 

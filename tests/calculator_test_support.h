@@ -58,6 +58,9 @@ struct ModelCase {
 // infinity or NaN in the model shows "未定义" as in the window.
 using FieldNumber = std::function<double(std::string_view field)>;
 using Model = Texts (*)(std::string_view window, const FieldNumber& field);
+// For a window whose groups each have their own "计算": the model also gets the
+// row's button and gives the texts of that button's outputs only.
+using GroupModel = Texts (*)(std::string_view window, std::string_view button, const FieldNumber& field);
 double numberIn(std::string_view text);
 std::string shown(double result);
 
@@ -75,6 +78,7 @@ struct CalculatorTables {
     std::span<const ModelCase> failures;
     Model model = nullptr;
     std::span<const SizedControl> sizedControls = {};
+    GroupModel groupModel = nullptr;  // in place of `model`
 };
 
 
