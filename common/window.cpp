@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QRadioButton>
 
 #include "common/calculations.h"
 #include "common/window_builder.h"
@@ -72,6 +73,11 @@ bool Window::isShown(std::string_view name) const {
     return widget && !widget->isHidden();
 }
 
+bool Window::isSelected(std::string_view name) const {
+    auto* option = qobject_cast<QRadioButton*>(control(name));
+    return option && option->isChecked();
+}
+
 Sheet Window::sheet() const {
     Sheet::Texts texts;
     for (const ControlSpec& control : kind_.spec.controls)
@@ -96,6 +102,7 @@ void Window::load() {
 }
 
 void Window::click(const std::string& name) {
+    if (auto* option = qobject_cast<QRadioButton*>(control(name))) option->setChecked(true);
     auto handler = kind_.clicks.find(name);
     if (handler != kind_.clicks.end()) {
         handler->second(*this);
@@ -104,16 +111,20 @@ void Window::click(const std::string& name) {
     }
 }
 
+void Window::calculate(std::string_view button) {
+    if (const Calculation* calculation = findCalculation(name(), button)) {
+        Sheet fields = sheet();
+        calculation->calculate(fields);
+        apply(fields);
+    }
+}
+
 void Window::runAction(const ControlSpec& control) {
     switch (control.action) {
     case ButtonAction::None:
         break;
     case ButtonAction::Calculate:
-        if (const Calculation* calculation = findCalculation(name(), control.name)) {
-            Sheet fields = sheet();
-            calculation->calculate(fields);
-            apply(fields);
-        }
+        calculate(control.name);
         break;
     case ButtonAction::Close:
         registry_.close(name());

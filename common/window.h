@@ -38,14 +38,22 @@ public:
     void setShown(std::string_view control, bool shown);
     bool isShown(std::string_view control) const;
 
+    // Option buttons. Selecting one from code does what the user's click does:
+    // it becomes the one selected option of the window and its Click runs.
+    void select(std::string_view option) { click(std::string(option)); }
+    bool isSelected(std::string_view option) const;
+
     // The number fields' texts, for formulas, and back.
     Sheet sheet() const;
     void apply(const Sheet& sheet);
 
     // The Load: blank texts into the outputs, then the window's own load handler.
     void load();
-    // The Click of a button or menu item, as the registry dispatches it.
+    // The Click of a button, option button or menu item, as the registry
+    // dispatches it; an option button is selected first.
     void click(const std::string& control);
+    // Runs the formulas registered for a button of this window, as its "计算" does.
+    void calculate(std::string_view button);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <functional>
 
@@ -114,6 +115,14 @@ QWidget* createControl(Window& window, const WindowSpec& windowSpec, const Contr
         button->setAutoDefault(false);  // Enter never presses a button
         QObject::connect(button, &QPushButton::clicked, &window, clickOf(window, spec.name));
         widget = button;
+        break;
+    }
+    case ControlKind::Option: {
+        // Radio buttons of one parent exclude each other: every option of the
+        // window sits on its client area, so they form the window's one group.
+        auto* option = new QRadioButton(qs(spec.text), client);
+        QObject::connect(option, &QRadioButton::clicked, &window, clickOf(window, spec.name));
+        widget = option;
         break;
     }
     case ControlKind::ComboBox: {

@@ -93,11 +93,13 @@ void WindowRegistry::closedByUser(Window& window) {
     if (runningHandlers_ == 0) endIfNothingVisible();
 }
 
+bool WindowRegistry::anyVisible() const {
+    return std::any_of(windows_.begin(), windows_.end(),
+                       [](const auto& entry) { return entry.second && entry.second->isVisible(); });
+}
+
 void WindowRegistry::endIfNothingVisible() {
-    if (ended_) return;
-    const bool anyVisible =
-        std::any_of(windows_.begin(), windows_.end(), [](const auto& entry) { return entry.second && entry.second->isVisible(); });
-    if (!anyVisible) end();
+    if (!ended_ && !anyVisible()) end();
 }
 
 }  // namespace kovarel

@@ -51,6 +51,8 @@ public:
     // The instance of a kind, or nullptr when it is absent; creates nothing.
     Window* find(std::string_view kind) const;
     bool hasEnded() const { return ended_; }
+    // Whether any window of the program is on screen.
+    bool anyVisible() const;
 
     // Runs a click handler and then applies the end-of-program rule.
     void runHandler(const std::function<void()>& handler);

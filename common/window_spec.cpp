@@ -51,6 +51,10 @@ ControlSpec comboBox(std::string name, Rect rect, std::vector<std::string> items
     return spec;
 }
 
+ControlSpec option(std::string name, Rect rect, std::string caption) {
+    return control(ControlKind::Option, std::move(name), rect, std::move(caption));
+}
+
 ControlSpec picture(std::string name, Rect rect, std::string extension) {
     ControlSpec spec = control(ControlKind::Picture, std::move(name), rect, "");
     spec.asset = std::move(extension);

@@ -24,7 +24,9 @@ inline constexpr Rgb kDialogGrey{214, 211, 206};  // the ground of the drawn for
 inline constexpr Rgb kWhite{255, 255, 255};
 inline constexpr Rgb kBlack{0, 0, 0};
 
-enum class ControlKind { Label, NumberField, Button, ComboBox, Picture, Line };
+// An Option is an option button; all options of a window form one group, in
+// which selecting one clears the others.
+enum class ControlKind { Label, NumberField, Button, ComboBox, Picture, Line, Option };
 
 // Who sets a number field's text: the user (input, starting from its design
 // default), Calculate (output, blanked when the window loads), or the Load,
@@ -52,7 +54,7 @@ struct ControlSpec {
     bool visible = true;
     bool enabled = true;
     std::vector<std::string> items;  // list of a combo box
-    std::string asset;               // picture file extension: "svg" or "fml"
+    std::string asset;               // picture file extension: "svg", "fml" or "txt"
     std::optional<Rgb> ground;       // a picture's own background; transparent when absent
     bool dottedGrid = false;         // dots on the ground, as on the grid of a drawing sheet
     bool isClickable = false;        // a label whose Click runs its window's handler for it
@@ -75,6 +77,9 @@ ControlSpec button(std::string name, Rect rect, std::string caption, ButtonActio
 // A "计算" button; the builder names it (see lowestFreeCommandName).
 ControlSpec calculateButton(Rect rect);
 ControlSpec comboBox(std::string name, Rect rect, std::vector<std::string> items);
+// An option button with its caption (possibly empty), none selected until the
+// user or a handler selects one.
+ControlSpec option(std::string name, Rect rect, std::string caption);
 // Shown from assets/<window>/<name>.<extension>.
 ControlSpec picture(std::string name, Rect rect, std::string extension);
 ControlSpec line(std::string name, int x1, int y1, int x2, int y2);

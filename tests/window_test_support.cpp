@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -26,11 +28,17 @@ void click(Window& window, std::string_view control) {
         QTest::mouseClick(button, Qt::LeftButton);
     } else if (auto* label = controlOf<QLabel>(window, control)) {
         QTest::mouseClick(label, Qt::LeftButton);  // does what a user's click does: nothing on a plain label
+    } else if (auto* option = controlOf<QRadioButton>(window, control)) {
+        // On the round indicator itself: an option without a caption takes no click beside it.
+        QStyleOptionButton look;
+        look.initFrom(option);
+        const QRect indicator = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &look, option);
+        QTest::mouseClick(option, Qt::LeftButton, {}, indicator.center());
     } else if (auto* action = qobject_cast<QAction*>(window.control(control))) {
         QVERIFY2(action->isEnabled(), "menu item is disabled");
         action->trigger();
     } else {
-        QFAIL("no button, label or menu item of that name");
+        QFAIL("no button, option button, label or menu item of that name");
     }
 }
 

@@ -31,7 +31,7 @@ T* controlOf(Window& window, std::string_view name) {
 
 // Replaces the text of a field or an editable combo box as typing would.
 void type(Window& window, std::string_view control, const QString& text);
-// Clicks a button or a label with the mouse, or triggers a menu item.
+// Clicks a button, an option button or a label with the mouse, or triggers a menu item.
 void click(Window& window, std::string_view control);
 // Presses a key in a control, as the user would with the focus there.
 void press(Window& window, std::string_view control, Qt::Key key);
