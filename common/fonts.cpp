@@ -15,4 +15,11 @@ QFont songti(double points, bool bold) {
     return font;
 }
 
+QFont latinSerif(const QFont& songFont) {
+    QFont font = songFont;
+    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("Times")});
+    font.setStyleHint(QFont::Times);
+    return font;
+}
+
 }  // namespace kovarel

@@ -10,4 +10,8 @@ namespace kovarel {
 // serif (Ming) face stands in for it.
 QFont songti(double points, bool bold = false);
 
+// The Times-like serif that sets Latin text beside a Song font, at its size and
+// weight. Liberation Serif, with the metrics of Times New Roman, stands in for it.
+QFont latinSerif(const QFont& songFont);
+
 }  // namespace kovarel

@@ -262,20 +262,6 @@ bool isCentred(const Node& node) {
     return wraps && node.children.size() == 1 && isCentred(node.children[0]);
 }
 
-std::vector<std::string_view> splitLines(std::string_view markup) {
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (markup.starts_with(byteOrderMark)) markup.remove_prefix(byteOrderMark.size());
-    std::vector<std::string_view> lines;
-    while (!markup.empty()) {
-        const std::size_t end = std::min(markup.find('\n'), markup.size());
-        std::string_view line = markup.substr(0, end);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        lines.push_back(line);
-        markup.remove_prefix(std::min(end + 1, markup.size()));
-    }
-    return lines;
-}
-
 // ---- Describing ------------------------------------------------------------
 
 // A row given as an argument needs no braces of its own: the parentheses delimit it.
@@ -504,9 +490,43 @@ private:
 // ---- Public ----------------------------------------------------------------
 
 Formula parseFormula(std::string_view markup) {
+    constexpr std::string_view kSerifChoice = "\\serif";
     Formula formula;
-    for (std::string_view line : splitLines(markup)) formula.lines.push_back(parseLine(line));
+    std::vector<std::string_view> lines = splitLines(markup);
+    if (!lines.empty() && lines.front() == kSerifChoice) {
+        formula.latinSerif = true;
+        lines.erase(lines.begin());
+    }
+    for (std::string_view line : lines) formula.lines.push_back(parseLine(line));
     return formula;
+}
+
+std::vector<std::string_view> splitLines(std::string_view text) {
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        lines.push_back(line);
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return lines;
+}
+
+std::vector<FaceRun> faceRuns(std::string_view utf8) {
+    // Every byte of a non-ASCII character is 0x80 or above, so a byte tells its
+    // character's face and a run never splits a character.
+    auto faceOf = [](char byte) { return static_cast<unsigned char>(byte) < 0x80 ? Face::Serif : Face::Song; };
+    std::vector<FaceRun> runs;
+    std::size_t start = 0;
+    for (std::size_t i = 1; i <= utf8.size(); ++i) {
+        if (i < utf8.size() && faceOf(utf8[i]) == faceOf(utf8[start])) continue;
+        runs.push_back({utf8.substr(start, i - start), faceOf(utf8[start])});
+        start = i;
+    }
+    return runs;
 }
 
 std::string describe(const Node& node) {

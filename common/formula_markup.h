@@ -27,6 +27,12 @@
 //   \centre 正文   the line is centred across the picture
 //   \heading 标题  the line is a heading, in the bold face
 //
+// A first line that reads \serif chooses the faces, for sheets drawn the way
+// printed formulas are: the ASCII text (Latin letters, digits, brackets, = and /,
+// blanks and the other ASCII signs) in a Times-like serif, everything else
+// (Chinese, ×, ∏, full-width signs) in the picture's Song face. Without it the
+// whole formula is set in the picture's own font.
+//
 // Markup is never rejected: a brace left open is closed at the end of its line,
 // a closing brace or parenthesis without a partner is text, an unknown command
 // (\alpha) and a line command past the start of its line are text as written, a
@@ -58,9 +64,22 @@ struct Node {
 
 struct Formula {
     std::vector<Node> lines;  // each a Row
+    bool latinSerif = false;  // the \serif choice of faces
 };
 
 Formula parseFormula(std::string_view markup);
+
+// The lines of a UTF-8 text: a byte-order mark dropped, "\n" or "\r\n" ending
+// each line, no line after a final line end.
+std::vector<std::string_view> splitLines(std::string_view text);
+
+// Under the \serif choice: the runs of a text that one face sets, in order.
+enum class Face { Song, Serif };
+struct FaceRun {
+    std::string_view text;
+    Face face = Face::Song;
+};
+std::vector<FaceRun> faceRuns(std::string_view utf8);
 
 // A tree in one line, for tests and diagnostics: 'text', frac(N,D), sqrt(X),
 // sub(B,S), sup(B,S), subsup(B,S,P), paren(X), centre(X), heading(X), {grouped

@@ -5,9 +5,12 @@
 #include <QPainter>
 #include <QStringDecoder>
 #include <QSvgRenderer>
+#include <QTextLayout>
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+#include "common/fonts.h"
 
 namespace kovarel {
 
@@ -19,6 +22,12 @@ constexpr int kGridPitch = 8;  // pixels between the dots of a dotted ground
 // Script sizes relative to the text size, one per level.
 constexpr std::array<double, fml::kSmallestLevel + 1> kLevelScale{1.0, 0.75, 0.6};
 
+// Text pages: Chinese reads best with air between its lines; a heading stands
+// out by size and weight and keeps a little distance from the text under it.
+constexpr double kLineAdvance = 1.3;  // times the font's height
+constexpr double kHeadingScale = 1.3;
+constexpr double kHeadingGap = 0.4;  // times a body line
+
 QFont scaledFont(QFont font, double scale) {
     if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() * scale);
@@ -29,40 +38,146 @@ QFont scaledFont(QFont font, double scale) {
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// The formula layout's measuring, done with the widget's font at each size level.
+// The formula layout's measuring, done with the widget's font at each size level,
+// in its bold weight for headings, and with its serif counterpart for ASCII text
+// where the formula asks for it.
 class FontLevels final : public fml::TextMetrics {
 public:
-    explicit FontLevels(const QFont& textFont) {
-        for (std::size_t level = 0; level < kLevelScale.size(); ++level) {
-            fonts_[level] = scaledFont(textFont, kLevelScale[level]);
-            boldFonts_[level] = fonts_[level];
-            boldFonts_[level].setBold(true);
-            metrics_.emplace_back(fonts_[level]);
-            boldMetrics_.emplace_back(boldFonts_[level]);
+    FontLevels(const QFont& textFont, bool withSerif) : latinSerif_(withSerif) {
+        for (bool bold : {false, true}) {
+            for (std::size_t level = 0; level < kLevelScale.size(); ++level) {
+                QFont song = scaledFont(textFont, kLevelScale[level]);
+                song.setBold(bold);
+                song_[bold].push_back(Face(song));
+                serif_[bold].push_back(Face(latinSerif(song)));
+            }
         }
     }
 
-    const QFont& font(int level, bool bold) const { return (bold ? boldFonts_ : fonts_)[clamped(level)]; }
+    double width(std::string_view utf8, int level) const override { return measure(utf8, level, false); }
+    double boldWidth(std::string_view utf8, int level) const override { return measure(utf8, level, true); }
+    double ascent(int level) const override { return highest(level, &QFontMetricsF::ascent); }
+    double descent(int level) const override { return highest(level, &QFontMetricsF::descent); }
+    // The strike-out line runs through the middle of the lower-case letters and
+    // of "=", where fraction bars sit: the face of the Latin text decides.
+    double axisHeight(int level) const override {
+        return face(latinSerif_ ? fml::Face::Serif : fml::Face::Song, level, false).metrics.strikeOutPos();
+    }
 
-    double width(std::string_view utf8, int level) const override {
-        return metrics_[clamped(level)].horizontalAdvance(fromUtf8(utf8));
+    // Draws a run from the left end of its baseline, face by face.
+    void draw(QPainter& painter, const fml::TextRun& run, QPointF baselineStart) const {
+        for (const fml::FaceRun& piece : pieces(run.text)) {
+            const Face& used = face(piece.face, run.level, run.bold);
+            const QString text = fromUtf8(piece.text);
+            painter.setFont(used.font);
+            painter.drawText(baselineStart, text);
+            baselineStart.rx() += used.metrics.horizontalAdvance(text);
+        }
     }
-    double boldWidth(std::string_view utf8, int level) const override {
-        return boldMetrics_[clamped(level)].horizontalAdvance(fromUtf8(utf8));
-    }
-    double ascent(int level) const override { return metrics_[clamped(level)].ascent(); }
-    double descent(int level) const override { return metrics_[clamped(level)].descent(); }
-    // The strike-out line runs through the middle of the lower-case letters, where a minus sits.
-    double axisHeight(int level) const override { return metrics_[clamped(level)].strikeOutPos(); }
 
 private:
-    static std::size_t clamped(int level) { return static_cast<std::size_t>(std::clamp(level, 0, fml::kSmallestLevel)); }
+    struct Face {
+        explicit Face(const QFont& f) : font(f), metrics(f) {}
+        QFont font;
+        QFontMetricsF metrics;
+    };
 
-    std::array<QFont, kLevelScale.size()> fonts_, boldFonts_;
-    std::vector<QFontMetricsF> metrics_, boldMetrics_;
+    static std::size_t clamped(int level) { return static_cast<std::size_t>(std::clamp(level, 0, fml::kSmallestLevel)); }
+    const Face& face(fml::Face which, int level, bool bold) const {
+        return (which == fml::Face::Serif ? serif_ : song_)[bold][clamped(level)];
+    }
+    // Without the serif choice a run is set whole in the picture's own font.
+    std::vector<fml::FaceRun> pieces(std::string_view utf8) const {
+        if (latinSerif_) return fml::faceRuns(utf8);
+        return {fml::FaceRun{utf8, fml::Face::Song}};
+    }
+    double measure(std::string_view utf8, int level, bool bold) const {
+        double sum = 0;
+        for (const fml::FaceRun& piece : pieces(utf8))
+            sum += face(piece.face, level, bold).metrics.horizontalAdvance(fromUtf8(piece.text));
+        return sum;
+    }
+    double highest(int level, qreal (QFontMetricsF::*measure)() const) const {
+        const double song = (face(fml::Face::Song, level, false).metrics.*measure)();
+        return latinSerif_ ? std::max(song, (face(fml::Face::Serif, level, false).metrics.*measure)()) : song;
+    }
+
+    bool latinSerif_;
+    std::array<std::vector<Face>, 2> song_, serif_;  // by weight: plain, bold
 };
 
 QPointF toQt(fml::Point point) { return {point.x, point.y}; }
+
+// A text page laid out in a width: each block a QTextLayout, which breaks
+// Chinese between characters and keeps punctuation off the start of a line,
+// stacked from the top down.
+class PageLayout {
+public:
+    PageLayout(const TextPage& page, const QFont& font, double width) {
+        const QFont heading = scaledFont(font, kHeadingScale);
+        QFont headingBold = heading;
+        headingBold.setBold(true);
+        const double bodyAdvance = advanceOf(font, page.pitch);
+        for (const TextBlock& block : page.blocks) {
+            switch (block.kind) {
+            case TextBlock::Kind::Space:
+                height_ += bodyAdvance;
+                break;
+            case TextBlock::Kind::Paragraph:
+                add(block.text, font, Qt::AlignLeft, width, bodyAdvance);
+                break;
+            case TextBlock::Kind::Heading:
+                add(block.text, headingBold, Qt::AlignHCenter, width, advanceOf(headingBold, page.pitch));
+                height_ += std::round(kHeadingGap * bodyAdvance);
+                break;
+            }
+        }
+    }
+
+    QSizeF size() const { return {width_, height_}; }
+    void draw(QPainter& painter, QPointF origin) const {
+        for (const auto& layout : layouts_) layout->draw(&painter, origin);
+    }
+
+private:
+    static double advanceOf(const QFont& font, std::optional<int> pitch) {
+        return pitch ? *pitch : std::ceil(kLineAdvance * QFontMetricsF(font).height());
+    }
+
+    void add(const std::string& text, const QFont& font, Qt::Alignment alignment, double width, double advance) {
+        auto layout = std::make_unique<QTextLayout>(QString::fromStdString(text), font);
+        QTextOption option(alignment);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout->setTextOption(option);
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(width);
+            // Each line centred in its advance, so that a pitch wider than the
+            // font puts the text in the middle of its row.
+            line.setPosition(QPointF(0, std::round(height_ + (advance - line.height()) / 2)));
+            height_ += advance;
+            width_ = std::max(width_, line.naturalTextWidth());
+        }
+        layout->endLayout();
+        layouts_.push_back(std::move(layout));
+    }
+
+    std::vector<std::unique_ptr<QTextLayout>> layouts_;
+    double width_ = 0, height_ = 0;
+};
+
+QByteArray utf8Resource(const QString& resource) {
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray content = file.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    [[maybe_unused]] const QString decoded = utf8.decode(content);
+    return utf8.hasError() ? QByteArray() : content;
+}
+
+std::string_view viewOf(const QByteArray& bytes) {
+    return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
 
 }  // namespace
 
@@ -71,11 +186,13 @@ FormulaPicture::FormulaPicture(const QString& resource, QWidget* parent) : QWidg
         loadSvg(resource);
     else if (resource.endsWith(".fml", Qt::CaseInsensitive))
         loadFormula(resource);
+    else if (resource.endsWith(".txt", Qt::CaseInsensitive))
+        loadText(resource);
 }
 
 FormulaPicture::~FormulaPicture() = default;
 
-bool FormulaPicture::isLoaded() const { return svg_ || formula_; }
+bool FormulaPicture::isLoaded() const { return svg_ || formula_ || page_; }
 
 void FormulaPicture::setGround(const QColor& colour, bool dottedGrid) {
     ground_ = colour;
@@ -100,13 +217,13 @@ void FormulaPicture::loadSvg(const QString& resource) {
 }
 
 void FormulaPicture::loadFormula(const QString& resource) {
-    QFile file(resource);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const QByteArray markup = file.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    [[maybe_unused]] const QString decoded = utf8.decode(markup);
-    if (utf8.hasError()) return;
-    formula_ = fml::parseFormula(std::string_view(markup.constData(), static_cast<std::size_t>(markup.size())));
+    const QByteArray markup = utf8Resource(resource);
+    if (!markup.isNull()) formula_ = fml::parseFormula(viewOf(markup));
+}
+
+void FormulaPicture::loadText(const QString& resource) {
+    const QByteArray markup = utf8Resource(resource);
+    if (!markup.isNull()) page_ = parseTextPage(viewOf(markup));
 }
 
 QRectF FormulaPicture::svgTarget() const {
@@ -115,12 +232,30 @@ QRectF FormulaPicture::svgTarget() const {
     return QRectF(QPointF(0, 0), authored * scale);
 }
 
+fml::FormulaLayout FormulaPicture::formulaLayout() const {
+    return fml::layOut(*formula_, FontLevels(font(), formula_->latinSerif));
+}
+
+double FormulaPicture::pageWidth() const { return std::max(1, width() - 2 * kMargin); }
+
+QSize FormulaPicture::contentSize() const {
+    QSizeF content;
+    if (formula_) {
+        const fml::FormulaLayout layout = formulaLayout();
+        content = QSizeF(layout.width, layout.height);
+    } else if (page_) {
+        content = PageLayout(*page_, font(), pageWidth()).size();
+    } else {
+        return {};
+    }
+    return QSize(static_cast<int>(std::ceil(content.width())), static_cast<int>(std::ceil(content.height()))) +
+           QSize(2 * kMargin, 2 * kMargin);
+}
+
 QSize FormulaPicture::sizeHint() const {
     if (svg_) return svg_->defaultSize();
-    if (!formula_) return QWidget::sizeHint();
-    const fml::FormulaLayout layout = fml::layOut(*formula_, FontLevels(font()));
-    return QSize(static_cast<int>(std::ceil(layout.width)), static_cast<int>(std::ceil(layout.height))) +
-           QSize(2 * kMargin, 2 * kMargin);
+    if (!formula_ && !page_) return QWidget::sizeHint();
+    return contentSize();
 }
 
 void FormulaPicture::paintEvent(QPaintEvent*) {
@@ -128,23 +263,24 @@ void FormulaPicture::paintEvent(QPaintEvent*) {
     paintGround(painter);
     if (!isLoaded()) return;
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    if (svg_)
+    if (svg_) {
         svg_->render(&painter, svgTarget());
-    else
+    } else if (formula_) {
         paintFormula(painter);
+    } else {
+        painter.setPen(palette().color(foregroundRole()));
+        PageLayout(*page_, font(), pageWidth()).draw(painter, QPointF(kMargin, kMargin));
+    }
 }
 
 void FormulaPicture::paintFormula(QPainter& painter) const {
-    const FontLevels levels(font());
+    const FontLevels levels(font(), formula_->latinSerif);
     // Centred lines are centred across the picture, inside its margins.
     const fml::FormulaLayout layout = fml::layOut(*formula_, levels, width() - 2 * kMargin);
     const QColor ink = palette().color(foregroundRole());
     painter.translate(kMargin, kMargin);
     painter.setPen(ink);
-    for (const fml::TextRun& run : layout.commands.texts) {
-        painter.setFont(levels.font(run.level, run.bold));
-        painter.drawText(toQt(run.baselineStart), fromUtf8(run.text));
-    }
+    for (const fml::TextRun& run : layout.commands.texts) levels.draw(painter, run, toQt(run.baselineStart));
     for (const fml::Bar& bar : layout.commands.bars) painter.fillRect(QRectF(bar.x, bar.y, bar.width, bar.height), ink);
     for (const fml::Stroke& stroke : layout.commands.strokes) {
         painter.setPen(QPen(ink, stroke.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

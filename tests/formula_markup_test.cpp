@@ -106,6 +106,50 @@ INSTANTIATE_TEST_SUITE_P(Files, SplittingLines, testing::Values(
     // a group left open ends with its line
     LinesCase{"\\frac{a\nb}", {"frac('a',)", "'b}'"}}));
 
+// ---- Faces -----------------------------------------------------------------
+
+TEST(ChoosingFaces, SerifFirstLineChoosesThemAndIsNoFormulaLine) {
+    const fml::Formula chosen = fml::parseFormula("\\serif\r\ndb = 20 × log(R1/R)\n零点");
+    EXPECT_TRUE(chosen.latinSerif);
+    ASSERT_EQ(chosen.lines.size(), 2u);
+    EXPECT_EQ(fml::describe(chosen.lines[0]), "{'db = 20 × log' paren('R1/R')}");
+
+    EXPECT_FALSE(fml::parseFormula("db = 20").latinSerif);
+    // anywhere but on the first line, or with more on its line, it is text
+    const fml::Formula later = fml::parseFormula("a\n\\serif");
+    EXPECT_FALSE(later.latinSerif);
+    EXPECT_EQ(describedLines("a\n\\serif"), (std::vector<std::string>{"'a'", "'\\serif'"}));
+    EXPECT_FALSE(fml::parseFormula("\\serif x").latinSerif);
+}
+
+struct FaceCase {
+    const char* text;
+    std::vector<std::pair<std::string, fml::Face>> runs;
+};
+
+class SplittingFaces : public testing::TestWithParam<FaceCase> {};
+
+TEST_P(SplittingFaces, SetsAsciiInTheSerifAndTheRestInSong) {
+    std::vector<std::pair<std::string, fml::Face>> runs;
+    for (const fml::FaceRun& run : fml::faceRuns(GetParam().text)) runs.emplace_back(std::string(run.text), run.face);
+    EXPECT_EQ(runs, GetParam().runs) << GetParam().text;
+}
+
+constexpr fml::Face kSong = fml::Face::Song;
+constexpr fml::Face kSerif = fml::Face::Serif;
+
+INSTANTIATE_TEST_SUITE_P(Texts, SplittingFaces, testing::Values(
+    FaceCase{"", {}},
+    FaceCase{"fp = 1/", {{"fp = 1/", kSerif}}},
+    FaceCase{"零点", {{"零点", kSong}}},
+    FaceCase{"db = 20 × log(误差放大器增益)",
+             {{"db = 20 ", kSerif}, {"×", kSong}, {" log(", kSerif}, {"误差放大器增益", kSong}, {")", kSerif}}},
+    FaceCase{"2∏ × R", {{"2", kSerif}, {"∏", kSong}, {" ", kSerif}, {"×", kSong}, {" R", kSerif}}},
+    FaceCase{"电容ESR", {{"电容", kSong}, {"ESR", kSerif}}},
+    // full-width signs are Chinese text
+    FaceCase{"(输入电压 － 输出电压)", {{"(", kSerif}, {"输入电压", kSong}, {" ", kSerif}, {"－", kSong}, {" ", kSerif},
+                                      {"输出电压", kSong}, {")", kSerif}}}));
+
 // ---- Layout ----------------------------------------------------------------
 
 // Every character equally wide; each level smaller than the one before.

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/fonts.h"
 #include "common/formula_picture.h"
 
 namespace {
@@ -81,6 +82,12 @@ private slots:
     void iconRendersAWindowWithADarkBlueTitleBar();
     void svgKeepsItsAspectFromTheTopLeft();
     void groundFillsThePictureUnderItsFormula();
+    void serifChoiceSetsLatinInTheSerifAndChineseInSong();
+    void serifChoiceDrawsBothFaces();
+    void textPageWrapsInsideItsWidth();
+    void textPageHeadingIsCentredAndLarger();
+    void textPagePitchSetsEveryLine();
+    void textPageBeyondThePictureIsClipped();
 
 private:
     QTemporaryDir scratch_;
@@ -95,6 +102,14 @@ void FormulaPictureTest::initTestCase() {
     };
     write(QStringLiteral("broken.svg"), "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=");
     write(QStringLiteral("latin1.fml"), "L_{p} = \\frac{\xb5H}{A}");
+    write(QStringLiteral("latin1.txt"), "# \xb5H");
+    write(QStringLiteral("serif.fml"), "\\serif\nfp = 2∏");
+    write(QStringLiteral("song.fml"), "fp = 2∏");
+    write(QStringLiteral("latin.fml"), "\\serif\nWWW");
+    write(QStringLiteral("chinese.fml"), "\\serif\n零点极点");
+    write(QStringLiteral("page.txt"), "# 前言\n" + QByteArray("负反馈环路是一切线性电源和开关电源的核心，").repeated(4) + "\n\n末段。");
+    write(QStringLiteral("heading.txt"), "# 前言");
+    write(QStringLiteral("pitch.txt"), "\\pitch{28}\n增益\n\n零点");
 }
 
 void FormulaPictureTest::formulaDrawsInkFromTheTopLeftInsideAMargin() {
@@ -159,6 +174,8 @@ void FormulaPictureTest::unusableResourceIsNotLoadedAndDrawsNothing_data() {
     QTest::newRow("unknown kind") << QStringLiteral(":/fixtures/sample.png");
     QTest::newRow("broken svg") << scratch_.filePath(QStringLiteral("broken.svg"));
     QTest::newRow("formula not in UTF-8") << scratch_.filePath(QStringLiteral("latin1.fml"));
+    QTest::newRow("text not in UTF-8") << scratch_.filePath(QStringLiteral("latin1.txt"));
+    QTest::newRow("missing text") << QStringLiteral(":/fixtures/missing.txt");
 }
 
 void FormulaPictureTest::unusableResourceIsNotLoadedAndDrawsNothing() {
@@ -229,6 +246,105 @@ void FormulaPictureTest::groundFillsThePictureUnderItsFormula() {
     QCOMPARE(QColor(dots.pixel(5, 5)), grey);
     QVERIFY(qGray(dots.pixel(4, 4)) < qGray(grey.rgb()));  // a dot on the 8-pixel pitch
     QCOMPARE(dots.pixel(44, 44), dots.pixel(4, 4));
+}
+
+namespace {
+
+QString scratchFile(const QTemporaryDir& dir, const char* name) { return dir.filePath(QString::fromUtf8(name)); }
+
+}  // namespace
+
+void FormulaPictureTest::serifChoiceSetsLatinInTheSerifAndChineseInSong() {
+    const QFont song = kovarel::songti(10.5);
+    // The stand-in that is installed is the one found.
+    QCOMPARE(QFontInfo(kovarel::latinSerif(song)).family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(kovarel::latinSerif(song).pixelSize(), song.pixelSize());
+
+    const auto widthOf = [&](const char* file) {
+        FormulaPicture picture(scratchFile(scratch_, file));
+        picture.setFont(song);
+        return picture.contentSize().width() - 6;  // without the margins
+    };
+    const auto advance = [](const QFont& font, const QString& text) {
+        return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+    };
+    QCOMPARE(widthOf("latin.fml"), advance(kovarel::latinSerif(song), QStringLiteral("WWW")));
+    QCOMPARE(widthOf("chinese.fml"), advance(song, QStringLiteral("零点极点")));
+    QVERIFY(advance(kovarel::latinSerif(song), QStringLiteral("WWW")) != advance(song, QStringLiteral("WWW")));
+}
+
+void FormulaPictureTest::serifChoiceDrawsBothFaces() {
+    FormulaPicture serif(scratchFile(scratch_, "serif.fml"));
+    FormulaPicture song(scratchFile(scratch_, "song.fml"));
+    for (FormulaPicture* picture : {&serif, &song}) {
+        picture->setFont(kovarel::songti(10.5));
+        picture->resize(120, 30);
+    }
+    const QImage withSerif = grabbed(serif);
+    const QImage withoutSerif = grabbed(song);
+    QVERIFY(!inkBounds(withSerif).isEmpty());
+    QVERIFY(withSerif != withoutSerif);
+    // ∏ is drawn in Song in both: the ink right of "fp = 2" exists in each.
+    const int serifPrefix = static_cast<int>(QFontMetricsF(kovarel::latinSerif(kovarel::songti(10.5))).horizontalAdvance("fp = 2"));
+    QVERIFY(!inkBounds(withSerif, QRect(3 + serifPrefix + 1, 0, 20, 30)).isEmpty());
+}
+
+void FormulaPictureTest::textPageWrapsInsideItsWidth() {
+    FormulaPicture page(scratchFile(scratch_, "page.txt"));
+    QVERIFY(page.isLoaded());
+    page.setFont(kovarel::songti(10.5));
+    page.resize(200, 400);
+    const QSize narrow = page.contentSize();
+    QVERIFY2(narrow.width() <= 200, qPrintable(QString::number(narrow.width())));
+    page.resize(400, 400);
+    const QSize wide = page.contentSize();
+    QVERIFY(wide.width() <= 400);
+    QVERIFY2(wide.width() > 300, qPrintable(QString::number(wide.width())));  // the paragraph fills its lines
+    QVERIFY(narrow.height() > wide.height() * 3 / 2);
+
+    page.resize(200, narrow.height());
+    const QRect ink = inkBounds(grabbed(page));
+    QVERIFY(ink.right() < 200 - 1);
+    QVERIFY(ink.bottom() < narrow.height() - 1);
+    QVERIFY(ink.top() >= 1);
+}
+
+void FormulaPictureTest::textPageHeadingIsCentredAndLarger() {
+    FormulaPicture heading(scratchFile(scratch_, "heading.txt"));
+    heading.setFont(kovarel::songti(10.5));
+    heading.resize(300, 40);
+    const QRect ink = inkBounds(grabbed(heading));
+    QVERIFY(!ink.isEmpty());
+    const int leftGap = ink.left();
+    const int rightGap = 300 - 1 - ink.right();
+    QVERIFY2(std::abs(leftGap - rightGap) <= 4, qPrintable(QStringLiteral("%1 %2").arg(leftGap).arg(rightGap)));
+    // two characters, wider than at the body's size
+    QVERIFY2(ink.width() > 2 * 14, qPrintable(QString::number(ink.width())));
+}
+
+void FormulaPictureTest::textPagePitchSetsEveryLine() {
+    FormulaPicture captions(scratchFile(scratch_, "pitch.txt"));
+    captions.setFont(kovarel::songti(10.5));
+    captions.resize(200, 100);
+    QCOMPARE(captions.contentSize().height(), 3 * 28 + 6);
+    const QImage image = grabbed(captions);
+    // each line's text in the middle of its 28 pixels, the second line empty
+    const QRect first = inkBounds(image, QRect(0, 3, 200, 28));
+    const QRect third = inkBounds(image, QRect(0, 3 + 56, 200, 28));
+    QVERIFY(!first.isEmpty() && !third.isEmpty());
+    QVERIFY(inkBounds(image, QRect(0, 3 + 28 + 2, 200, 24)).isEmpty());
+    QCOMPARE(third.top() - first.top(), 56);
+    QVERIFY(first.top() >= 3 + 4 && first.bottom() <= 3 + 28 - 4);
+}
+
+void FormulaPictureTest::textPageBeyondThePictureIsClipped() {
+    FormulaPicture page(scratchFile(scratch_, "page.txt"));
+    page.setFont(kovarel::songti(10.5));
+    page.resize(200, 30);
+    QVERIFY(page.contentSize().height() > 30);
+    const QImage image = grabbed(page);
+    QCOMPARE(image.size(), QSize(200, 30));
+    QVERIFY(!inkBounds(image).isEmpty());
 }
 
 QTEST_MAIN(FormulaPictureTest)

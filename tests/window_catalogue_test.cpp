@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "common/calculations.h"
+#include "common/formula_picture.h"
 #include "tests/window_test_support.h"
 
 namespace kovarel {
@@ -90,6 +91,47 @@ private slots:
                 // A result longer than its box shows its leading digits.
                 for (const std::string& written : fields.written())
                     if (auto* field = test::controlOf<QLineEdit>(window, written)) QCOMPARE(field->cursorPosition(), 0);
+            }
+        }
+    }
+
+    // One group per window: the option the user clicks is the only one selected,
+    // and a window's Load selects at most one.
+    void everyOptionClickedIsTheOnlySelectedOneOfItsWindow() {
+        for (const WindowKind* kind : allWindowKinds()) {
+            std::vector<std::string> options;
+            for (const ControlSpec& control : kind->spec.controls)
+                if (control.kind == ControlKind::Option) options.push_back(control.name);
+            if (options.empty()) continue;
+            test::Program program;
+            Window& window = program.windows.show(kind->spec.name);
+            const auto selectedOnes = [&] {
+                std::vector<std::string> selected;
+                for (const std::string& option : options)
+                    if (window.isSelected(option)) selected.push_back(option);
+                return selected;
+            };
+            QVERIFY(selectedOnes().size() <= 1);
+            for (auto clicked = options.rbegin(); clicked != options.rend(); ++clicked) {
+                test::click(window, *clicked);
+                QCOMPARE(selectedOnes(), std::vector<std::string>{*clicked});
+            }
+        }
+    }
+
+    // A page of text that does not fit its box loses its last lines unseen.
+    void everyTextPictureFitsItsBox() {
+        for (const WindowKind* kind : allWindowKinds()) {
+            test::Program program;
+            Window& window = program.windows.show(kind->spec.name);
+            for (const ControlSpec& control : kind->spec.controls) {
+                if (control.kind != ControlKind::Picture || control.asset != "txt") continue;
+                const QString name = QString::fromStdString(kind->spec.name + " " + control.name);
+                auto* picture = test::controlOf<FormulaPicture>(window, control.name);
+                QVERIFY2(picture && picture->isLoaded(), qPrintable(name));
+                const QSize content = picture->contentSize();
+                QVERIFY2(content.width() <= control.rect.width && content.height() <= control.rect.height,
+                         qPrintable(name + QStringLiteral(": %1x%2").arg(content.width()).arg(content.height())));
             }
         }
     }
