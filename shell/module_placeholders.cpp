@@ -1,5 +1,5 @@
-// The PFC and loop modules' main windows, empty until their menus are built:
-// the start window can already hand over to them and take the user back.
+// The PFC module's main window, empty until its menu is built:
+// the start window can already hand over to it and take the user back.
 
 #include "common/window_kind.h"
 
@@ -15,7 +15,6 @@ WindowKind emptyMainWindow(std::string name, std::string caption, Icon icon) {
 }
 
 const WindowKindRegistration pfc{emptyMainWindow("PFC", "PFCKovarel", Icon::Program)};
-const WindowKindRegistration loop{emptyMainWindow("Quelmar", "Kovarel-环路专题", Icon::Loop)};
 
 }  // namespace
 

@@ -153,11 +153,11 @@ private slots:
 
     void closingTheLastVisibleWindowEndsTheProgram() {
         test::Program program;
-        Window& ks = program.windows.show("ks");
-        test::type(ks, "Combo1", "环路模块");
-        test::click(ks, "Command1");
+        program.windows.show("ks");
+        Window& calculator = program.windows.show("反激变压器");
+        program.windows.hide("ks");
         QCOMPARE(program.ends, 0);
-        program.windows.find("Quelmar")->close();  // the start window is only hidden
+        calculator.close();  // the start window is only hidden
         QCOMPARE(program.ends, 1);
     }
 

@@ -1,0 +1,183 @@
+#include "loop/navigation.h"
+
+#include "common/number_text.h"
+#include "common/window.h"
+#include "common/window_registry.h"
+#include "loop/design_path.h"
+
+namespace kovarel::loop {
+
+namespace {
+
+constexpr std::string_view kStartWindow = "ks";
+constexpr std::string_view kMainWindow = "Quelmar";
+constexpr std::string_view kResultWindow = "xsjg";
+
+Step plainStep(Step::Does does, std::string_view window = {}) { return Step{does, window, 0, {}}; }
+
+// The branches of the design path follow the tables of classes and types, so
+// that the pages they lead to are named once.
+Route nextFromClassChoice() {
+    Route route{kClassChoice, "Command2", {}};
+    for (const ConverterClass& converter : kConverterClasses) {
+        const Condition chosen = selected(kClassChoice, converter.option);
+        route.steps.push_back(show(converter.page).onlyIf(chosen));
+        route.steps.push_back(hide(kClassChoice).onlyIf(chosen));
+    }
+    return route;
+}
+
+Route backFromCompensatorChoice() {
+    Route route{kCompensatorChoice, "Command1", {hide(kCompensatorChoice)}};
+    for (const ConverterClass& converter : kConverterClasses)
+        route.steps.push_back(show(converter.page).onlyIf(markerReads(converter.marker)));
+    return route;
+}
+
+Route nextFromCompensatorChoice() {
+    Route route{kCompensatorChoice, "Command2", {hide(kCompensatorChoice)}};
+    for (const CompensatorType& type : kCompensatorTypes)
+        route.steps.push_back(show(type.page).onlyIf(selected(kCompensatorChoice, type.option)));
+    return route;
+}
+
+std::vector<Route> allRoutes() {
+    std::vector<Route> all{
+        {kMainWindow, "设计模式", {show(kClassChoice), hide(kMainWindow)}},
+        {kMainWindow, "教学模式", {show("hlzs"), hide(kMainWindow)}},
+        {kMainWindow, "退出", {show(kStartWindow), close(kMainWindow)}},
+        {kClassChoice, "Command1", {show(kMainWindow), hide(kClassChoice)}},
+        nextFromClassChoice(),
+    };
+    for (const ConverterClass& converter : kConverterClasses) {
+        all.push_back({converter.page, "Command2", {hide(converter.page), show(kClassChoice)}});
+        all.push_back({converter.page, "Command3",
+                       {calculate(), show(kCompensatorChoice), setMarker(converter.marker), hide(converter.page)}});
+    }
+    all.push_back(backFromCompensatorChoice());
+    all.push_back(nextFromCompensatorChoice());
+    for (const CompensatorType& type : kCompensatorTypes) {
+        Route next{type.page, "Command1", {hide(type.page), show(kResultWindow)}};
+        if (type.computes) next.steps.insert(next.steps.begin(), calculate());
+        all.push_back(std::move(next));
+        all.push_back({type.page, "Command2", {hide(type.page), show(kCompensatorChoice)}});
+    }
+    all.push_back({kResultWindow, "Command1", {endProgram()}});
+
+    // The teaching pages, one after another, each with its way back.
+    const std::vector<Route> teaching{
+        {"hlzs", "Command1", {show(kMainWindow), hide("hlzs")}},
+        {"hlzs", "Command2", {hide("hlzs"), show("zs1")}},
+        {"zs1", "Command3", {hide("zs1"), show("hlzs")}},
+        {"zs1", "Command1", {hide("zs1"), show("zs2")}},
+        {"zs1", "Command2", {hide("zs1"), show(kMainWindow)}},
+        {"zs2", "Command3", {hide("zs2"), show("zs1")}},
+        {"zs2", "Command1", {hide("zs2"), show("zs3")}},
+        {"zs2", "Command2", {hide("zs2"), show(kMainWindow)}},
+        {"zs3", "Command3", {show("zs2"), hide("zs3")}},
+        {"zs3", "Command2", {show(kMainWindow), hide("zs3")}},
+    };
+    all.insert(all.end(), teaching.begin(), teaching.end());
+    return all;
+}
+
+bool holds(const Condition& condition, WindowRegistry& windows) {
+    switch (condition.on) {
+    case Condition::On::Always:
+        return true;
+    case Condition::On::Selected:
+        return windows.touch(condition.window).isSelected(condition.option);
+    case Condition::On::MarkerReads: {
+        const Value marker = readNumber(windows.touch(kCompensatorChoice).text(kOriginMarker).toStdString());
+        return marker.isDefined() && marker.number() == condition.marker;
+    }
+    }
+    return false;
+}
+
+void closeLeavingStartWindow(Window& window) {
+    WindowRegistry& windows = window.registry();
+    windows.close(window.name());
+    if (!windows.anyVisible()) windows.show(kStartWindow);
+}
+
+}  // namespace
+
+Condition selected(std::string_view window, std::string_view option) {
+    return Condition{Condition::On::Selected, window, option, 0};
+}
+Condition markerReads(int marker) { return Condition{Condition::On::MarkerReads, {}, {}, marker}; }
+
+Step Step::onlyIf(Condition condition) const {
+    Step conditional = *this;
+    conditional.when = condition;
+    return conditional;
+}
+Step calculate() { return plainStep(Step::Does::Calculate); }
+Step show(std::string_view window) { return plainStep(Step::Does::Show, window); }
+Step hide(std::string_view window) { return plainStep(Step::Does::Hide, window); }
+Step close(std::string_view window) { return plainStep(Step::Does::Close, window); }
+Step setMarker(int marker) {
+    Step set = plainStep(Step::Does::SetMarker);
+    set.marker = marker;
+    return set;
+}
+Step endProgram() { return plainStep(Step::Does::EndProgram); }
+
+const std::vector<Route>& routes() {
+    static const std::vector<Route> all = allRoutes();
+    return all;
+}
+
+void follow(const Route& route, Window& from) {
+    WindowRegistry& windows = from.registry();
+    for (const Step& step : route.steps) {
+        if (!holds(step.when, windows)) continue;
+        switch (step.does) {
+        case Step::Does::Calculate:
+            from.calculate(route.control);
+            break;
+        case Step::Does::Show:
+            windows.show(step.window);
+            break;
+        case Step::Does::Hide:
+            windows.hide(step.window);
+            break;
+        case Step::Does::Close:
+            windows.close(step.window);
+            break;
+        case Step::Does::SetMarker:
+            windows.touch(kCompensatorChoice).setText(kOriginMarker, QString::fromStdString(writeNumber(step.marker)));
+            break;
+        case Step::Does::EndProgram:
+            windows.end();
+            return;
+        }
+    }
+}
+
+WindowKind loopWindow(WindowSpec spec) {
+    WindowKind kind;
+    spec.icon = Icon::Loop;
+    kind.spec = std::move(spec);
+    for (const Route& route : routes())
+        if (route.window == kind.spec.name)
+            kind.clicks.insert_or_assign(std::string(route.control), [&route](Window& window) { follow(route, window); });
+    kind.closeBox = closeLeavingStartWindow;
+    return kind;
+}
+
+void showPicturesByOption(WindowKind& kind, const std::vector<OptionPictures>& options) {
+    for (const OptionPictures& chosen : options) {
+        kind.clicks.insert_or_assign(std::string(chosen.option), [options, option = chosen.option](Window& window) {
+            for (const OptionPictures& each : options)
+                if (each.option == option)
+                    for (std::string_view picture : each.pictures) window.setShown(picture, true);
+            for (const OptionPictures& each : options)
+                if (each.option != option)
+                    for (std::string_view picture : each.pictures) window.setShown(picture, false);
+        });
+    }
+}
+
+}  // namespace kovarel::loop
