@@ -52,20 +52,18 @@ WindowKind controlToOutputPage(std::string name, std::string caption, int width,
     return kind;
 }
 
-const WindowKindRegistration forward{controlToOutputPage("sjms", "正激环路设计", 656, 467,
-                                                         {{"Text1", "次级圈数(T)", "10"},
-                                                          {"Text2", "初级圈数(T)", "100"},
-                                                          {"Text3", "输入电压(V)", "300"},
-                                                          {"Text10", "三角波电压(V)", "1.7"}},
+// The transformer and the PWM stage, the same on both pages.
+const std::vector<FieldRow> kSwitchingStage{{"Text1", "次级圈数(T)", "10"},
+                                            {"Text2", "初级圈数(T)", "100"},
+                                            {"Text3", "输入电压(V)", "300"},
+                                            {"Text10", "三角波电压(V)", "1.7"}};
+
+const WindowKindRegistration forward{controlToOutputPage("sjms", "正激环路设计", 656, 467, kSwitchingStage,
                                                          {{"Text4", "输出电感(uH)", "220"},
                                                           {"Text5", "输出电容(uF)", "860"},
                                                           {"Text6", "电容ESR(R)", "0.03"}})};
 
-const WindowKindRegistration flyback{controlToOutputPage("fjhlsj", "反激设计模式", 665, 465,
-                                                         {{"Text1", "次级圈数(T)", "10"},
-                                                          {"Text2", "初级圈数(T)", "100"},
-                                                          {"Text3", "输入电压(V)", "300"},
-                                                          {"Text10", "三角波电压(V)", "1.7"}},
+const WindowKindRegistration flyback{controlToOutputPage("fjhlsj", "反激设计模式", 665, 465, kSwitchingStage,
                                                          {{"Text11", "输出电压(V)", "3"},
                                                           {"Text4", "负载电阻(r)", "3"},
                                                           {"Text5", "输出电容(uF)", "470"},

@@ -323,6 +323,14 @@ private slots:
         QVERIFY(classes.isShown("Image2") && !classes.isShown("Image1"));
         test::click(classes, "Option1");
         QVERIFY(classes.isShown("Image1") && !classes.isShown("Image2"));
+        // chosen with the arrow keys, as a keyboard user does
+        classes.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&classes));
+        test::controlOf<QWidget>(classes, "Option1")->setFocus();
+        test::press(classes, "Option1", Qt::Key_Down);
+        QVERIFY(classes.isSelected("Option2"));
+        QVERIFY(classes.isShown("Image2") && !classes.isShown("Image1"));
+        test::click(classes, "Option1");
 
         go(program, {{"hlsj", "Command2"}, {"sjms", "Command3"}});
         Window& types = find(program, "sjbchl");
