@@ -37,7 +37,8 @@ std::vector<ControlSpec> formulaColumn(int x, int y, int width, const std::vecto
     return column;
 }
 
-// The gain, zero and pole, never shown, with their never-shown captions.
+// The gain, zero and pole, with their captions: never shown, so they may stand
+// anywhere; they stand below the client area.
 std::vector<ControlSpec> hiddenResults(const CompensatorType& type, int x, int y) {
     std::vector<ControlSpec> results = fieldRows(
         {.captionX = x, .captionWidth = 40, .fieldX = x + 40, .fieldWidth = kFieldWidth, .top = y},

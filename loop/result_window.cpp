@@ -3,8 +3,6 @@
 // results of the chosen type, as the texts stand, and shows the rows of the
 // chosen class. Its "关闭" ends the program.
 
-#include <algorithm>
-
 #include "common/window.h"
 #include "common/window_registry.h"
 #include "loop/design_path.h"
@@ -44,16 +42,12 @@ std::vector<ControlSpec> controls() {
         {5, "Label3", "Hz", {{kCompensatorShownAs[1], 0}}},
         {6, "Label4", "Hz", {{kCompensatorShownAs[2], 0}}},
     };
-    std::vector<ControlSpec> fields;
     for (const Row& row : rows) {
         const int middle = kFirstLine + row.line * kPitch + kPitch / 2;
         all.push_back(label(row.unitName, {kUnitX, middle - 8, 26, 18}, row.unit));
         for (const auto& [name, shift] : row.fields)
-            fields.push_back(carriedField(std::string(name), {kFieldX, middle - 12 + shift, 97, 25}, ""));
+            all.push_back(carriedField(std::string(name), {kFieldX, middle - 12 + shift, 97, 25}, ""));
     }
-    // In the order of their names, which is also the order down the rows.
-    std::sort(fields.begin(), fields.end(), [](const ControlSpec& a, const ControlSpec& b) { return a.name < b.name; });
-    add(all, std::move(fields));
     all.push_back(button("Command1", {134, 238, 73, 25}, "关闭"));
     return all;
 }
