@@ -18,14 +18,12 @@ constexpr std::string_view kNextButton = "Command3";
 
 // The three results, never shown, with their never-shown labels.
 std::vector<ControlSpec> hiddenResults() {
-    std::vector<ControlSpec> results;
-    const std::pair<const char*, const char*> rows[] = {{"7", "增益"}, {"8", "fp"}, {"9", "fesr"}};
-    int y = 300;
-    for (const auto& [number, caption] : rows) {
-        results.push_back(label(std::string("Label") + number, {kFormulasX, y + 4, 60, 20}, caption).hidden());
-        results.push_back(outputField(std::string("Text") + number, {kFormulasX + 64, y, 120, 25}, "").hidden());
-        y += 28;
-    }
+    std::vector<ControlSpec> results =
+        fieldRows({.captionX = kFormulasX, .captionWidth = 60, .fieldX = kFormulasX + 64, .fieldWidth = 120, .top = 300},
+                  {{"Text7", "增益", "", Role::Output, "Label7"},
+                   {"Text8", "fp", "", Role::Output, "Label8"},
+                   {"Text9", "fesr", "", Role::Output, "Label9"}});
+    for (ControlSpec& control : results) control.hidden();
     return results;
 }
 
