@@ -300,10 +300,11 @@ private slots:
             test::Program program;
             Window& window = program.windows.show(name);
             for (const ControlSpec& control : window.kind().spec.controls) {
-                if (control.kind != ControlKind::Picture || control.asset == "svg") continue;
+                if (control.kind != ControlKind::Picture) continue;
                 const QString what = QString::fromStdString(name + " " + control.name);
                 auto* picture = test::controlOf<FormulaPicture>(window, control.name);
                 QVERIFY2(picture->isLoaded(), qPrintable(what));
+                if (control.asset == "svg") continue;  // drawn scaled into its box
                 const QSize content = picture->contentSize();
                 QVERIFY2(content.width() <= control.rect.width && content.height() <= control.rect.height,
                          qPrintable(what + QStringLiteral(" %1x%2").arg(content.width()).arg(content.height())));
