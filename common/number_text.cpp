@@ -106,4 +106,6 @@ std::string writeNumber(Value value) {
     return text;
 }
 
+Value asShown(Value value) { return readNumber(writeNumber(value)); }
+
 }  // namespace kovarel

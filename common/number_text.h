@@ -22,4 +22,8 @@ Value readNumber(std::string_view text);
 // no thousands separators; an undefined value is written "未定义".
 std::string writeNumber(Value value);
 
+// A value written as a field would show it and read back: for an intermediate
+// that a formula rounds to its 15 digits, as if it had passed through a field.
+Value asShown(Value value);
+
 }  // namespace kovarel

@@ -27,6 +27,8 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 QColor colourOf(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
+const QColor kGreyedText(72, 72, 72);
+
 // A straight line between two points of the client area.
 class LineShape : public QWidget {
 public:
@@ -105,11 +107,18 @@ QWidget* createControl(Window& window, const WindowSpec& windowSpec, const Contr
         widget = label;
         break;
     }
-    case ControlKind::NumberField:
+    case ControlKind::NumberField: {
         // Inputs show their design default at once; outputs get their blank text
         // from the Load.
-        widget = new QLineEdit(spec.role == Role::Output ? QString() : qs(spec.text), client);
+        auto* field = new QLineEdit(spec.role == Role::Output ? QString() : qs(spec.text), client);
+        // A greyed field still shows a value the user reads (one carried from
+        // another window): dark grey text on the greyed ground, not the faint default.
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Text, kGreyedText);
+        field->setPalette(palette);
+        widget = field;
         break;
+    }
     case ControlKind::Button: {
         auto* button = new QPushButton(qs(spec.text), client);
         button->setAutoDefault(false);  // Enter never presses a button
@@ -135,8 +144,9 @@ QWidget* createControl(Window& window, const WindowSpec& windowSpec, const Contr
         break;
     }
     case ControlKind::Picture: {
+        const std::string& assetWindow = spec.assetWindow.empty() ? windowSpec.name : spec.assetWindow;
         auto* picture = new FormulaPicture(
-            QStringLiteral(":/assets/%1/%2.%3").arg(qs(windowSpec.name), qs(spec.name), qs(spec.asset)), client);
+            QStringLiteral(":/assets/%1/%2.%3").arg(qs(assetWindow), qs(spec.name), qs(spec.asset)), client);
         if (spec.ground) picture->setGround(colourOf(*spec.ground), spec.dottedGrid);
         widget = picture;
         break;

@@ -55,6 +55,7 @@ struct ControlSpec {
     bool enabled = true;
     std::vector<std::string> items;  // list of a combo box
     std::string asset;               // picture file extension: "svg", "fml" or "txt"
+    std::string assetWindow;         // the window whose picture it shows; its own when empty
     std::optional<Rgb> ground;       // a picture's own background; transparent when absent
     bool dottedGrid = false;         // dots on the ground, as on the grid of a drawing sheet
     bool isClickable = false;        // a label whose Click runs its window's handler for it
@@ -67,6 +68,8 @@ struct ControlSpec {
     ControlSpec& onGround(Rgb rgb, bool dots = false) { ground = rgb; dottedGrid = dots; return *this; }
     // A label that answers a click like a button, under a pointing-hand cursor.
     ControlSpec& clickable() { isClickable = true; return *this; }
+    // A picture that shows another window's asset, assets/<window>/<name>.<extension>.
+    ControlSpec& fromAssetOf(std::string window) { assetWindow = std::move(window); return *this; }
 };
 
 ControlSpec label(std::string name, Rect rect, std::string caption);
@@ -80,7 +83,10 @@ ControlSpec comboBox(std::string name, Rect rect, std::vector<std::string> items
 // An option button with its caption (possibly empty), none selected until the
 // user or a handler selects one.
 ControlSpec option(std::string name, Rect rect, std::string caption);
-// Shown from assets/<window>/<name>.<extension>.
+// Shown from assets/<window>/<name>.<extension>. A picture given its authored
+// size is drawn one to one; placed partly outside the client area (a negative
+// x or y, or beyond the right or lower edge) it is cut off at the window's edge,
+// which is how a window shows only a part of a large drawing.
 ControlSpec picture(std::string name, Rect rect, std::string extension);
 ControlSpec line(std::string name, int x1, int y1, int x2, int y2);
 

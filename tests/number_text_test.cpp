@@ -5,6 +5,7 @@
 
 #include "common/number_text.h"
 
+using kovarel::asShown;
 using kovarel::readNumber;
 using kovarel::Value;
 using kovarel::writeNumber;
@@ -86,6 +87,15 @@ TEST(WritingANumber, WrittenTextReadsBackToTheShownDigits) {
         const std::string text = writeNumber(x);
         EXPECT_EQ(writeNumber(readNumber(text)), text);
     }
+}
+
+// An intermediate rounded as a field would show it: the digits a later root sees.
+TEST(WritingANumber, AsShownKeepsTheFifteenDigitsOfTheText) {
+    const Value quotient = asShown(1.5 / 66.2);
+    EXPECT_EQ(quotient.number(), 0.0226586102719033);
+    EXPECT_NE(quotient.number(), 1.5 / 66.2);
+    EXPECT_EQ(asShown(2055.2808056174604).number(), 2055.28080561746);
+    EXPECT_FALSE(asShown(Value::undefined()).isDefined());
 }
 
 }  // namespace
