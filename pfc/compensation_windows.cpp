@@ -1,0 +1,72 @@
+// Pages 7 and 8 of the PFC wizard, the compensation loops: `dlbch` (the current
+// loop: its gain, crossover and compensation parts) and `dybch` (the voltage
+// loop: output ripple, loop gain, pole and feedback parts). The four fields at
+// the top of each left column are carried from earlier pages. Formulas in
+// compensation_formulas.cpp.
+
+#include "pfc/page_parts.h"
+#include "pfc/wizard.h"
+
+namespace kovarel {
+
+namespace {
+
+using pfc::formula;
+using pfc::formulaHeading;
+
+std::vector<ControlSpec> dlbchControls() {
+    std::vector<ControlSpec> all;
+    add(all, fieldRows({.captionX = 8, .captionWidth = 104, .fieldX = 112, .fieldWidth = 137, .top = 12, .pitch = 28},
+                       {{"Text1", "限流电阻(Ω)", "0.25", Role::Carried},
+                        {"Text2", "开关频率(KHZ)", "100", Role::Carried},
+                        {"Text3", "输出电压(V)", "400", Role::Carried},
+                        {"Text4", "升压电感感量(uH)", "980", Role::Carried},
+                        {"Text7", "Rmo(K)", "3.9"}}));
+    add(all, fieldRows({.captionX = 264, .captionWidth = 136, .fieldX = 400, .fieldWidth = 137, .top = 12, .pitch = 28},
+                       {{"Text5", "电流环增益", " ", Role::Output},
+                        {"Text6", "电流环穿越频率(KHZ)", " ", Role::Output},
+                        {"Text9", "零点补偿电容(PF)", " ", Role::Output},
+                        {"Text10", "极点补偿电容(PF)", " ", Role::Output},
+                        {"Text8", "增益补偿电阻(K)", " ", Role::Output}}));
+    add(all, pfc::navigationButtons("dlbch", {.x = 326, .y = 158}));
+    all.push_back(formulaHeading(8, 188));
+    all.push_back(formula("Image1", {8, 206, 325, 62}));
+    all.push_back(formula("Image2", {8, 268, 397, 62}));
+    all.push_back(formula("Image3", {8, 330, 240, 32}));
+    all.push_back(formula("Image4", {8, 362, 397, 62}));
+    all.push_back(formula("Image5", {8, 424, 397, 62}));
+    return all;
+}
+
+// The five pictures overlap, each the next by 14 pixels: their grounds are
+// transparent and their formulas stand clear of the overlaps.
+std::vector<ControlSpec> dybchControls() {
+    std::vector<ControlSpec> all;
+    add(all, fieldRows({.captionX = 8, .captionWidth = 104, .fieldX = 112, .fieldWidth = 113, .top = 12},
+                       {{"Text1", "输出功率(W)", "150", Role::Carried},
+                        {"Text2", "输入电网频率(Hz)", "50", Role::Carried},
+                        {"Text3", "输出滤波电容(uF)", "250", Role::Carried},
+                        {"Text4", "输出电压(V)", "400", Role::Carried},
+                        {"Text5", "分压电阻上端(K)", "91"}}));
+    add(all, fieldRows({.captionX = 288, .captionWidth = 120, .fieldX = 408, .fieldWidth = 113, .top = 12},
+                       {{"Text6", "输出电压纹波(V)", " ", Role::Output},
+                        {"Text7", "电压控制环增益(倍)", " ", Role::Output},
+                        {"Text8", "极点频率(Hz)", " ", Role::Output},
+                        {"Text9", "反馈补偿电阻(K)", " ", Role::Output},
+                        {"Text10", "反馈补偿电容(uF)", " ", Role::Output}}));
+    add(all, pfc::navigationButtons("dybch", {.x = 310, .y = 176}));
+    all.push_back(formulaHeading(8, 212));
+    all.push_back(formula("Image1", {8, 232, 457, 62}));
+    all.push_back(formula("Image2", {8, 280, 277, 62}));
+    all.push_back(formula("Image3", {8, 328, 536, 62}));
+    all.push_back(formula("Image4", {8, 376, 297, 62}));
+    all.push_back(formula("Image5", {8, 424, 489, 62}));
+    return all;
+}
+
+const WindowKindRegistration dlbch{pfc::wizardPage("dlbch", 549, 488, dlbchControls())};
+const WindowKindRegistration dybch{pfc::wizardPage("dybch", 553, 528, dybchControls())};
+
+}  // namespace
+
+}  // namespace kovarel

@@ -1,0 +1,50 @@
+// The PFC module's main window `PFC`: an empty window whose menu bar starts the
+// design wizard, opens the three circuit pictures and leads back to the start
+// window.
+
+#include "common/window.h"
+#include "common/window_registry.h"
+
+namespace kovarel {
+
+namespace {
+
+// The start window comes back as the user left it, still showing "PFC模块";
+// pages and pictures that are open stay open.
+void leaveModule(Window& pfc) {
+    WindowRegistry& windows = pfc.registry();
+    windows.show("ks");
+    windows.close(pfc.name());
+}
+
+void showing(WindowKind& kind, const char* item, const char* window) {
+    kind.clicks.emplace(item, [window](Window& pfc) { pfc.registry().show(window); });
+}
+
+WindowKind pfcWindow() {
+    WindowKind kind;
+    kind.spec = {.name = "PFC",
+                 .caption = "PFCKovarel",
+                 .clientWidth = 521,
+                 .clientHeight = 452,
+                 .menus = {{"计算", "计算", {{"主功率元件计算", "主功率元件计算"}}},
+                           // The pictures' items stand in the order 1, 3, 2.
+                           {"看图说明", "看图说明",
+                            {{"看图说明1", "看图说明1"}, {"看图说明3", "看图说明3"}, {"看图说明2", "看图说明2"}}},
+                           {"退出", "退出", {}}}};
+    showing(kind, "主功率元件计算", "gl");
+    showing(kind, "看图说明1", "tu1");
+    showing(kind, "看图说明2", "tu2");
+    showing(kind, "看图说明3", "tu3");
+    kind.clicks.emplace("退出", leaveModule);
+    // Its close box leaves the module too, so that closing it never strands the
+    // user with nothing but hidden windows.
+    kind.closeBox = leaveModule;
+    return kind;
+}
+
+const WindowKindRegistration registration{pfcWindow()};
+
+}  // namespace
+
+}  // namespace kovarel
