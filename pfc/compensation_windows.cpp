@@ -11,7 +11,7 @@ namespace kovarel {
 
 namespace {
 
-using pfc::formula;
+using pfc::formulaColumn;
 using pfc::formulaHeading;
 
 std::vector<ControlSpec> dlbchControls() {
@@ -30,16 +30,11 @@ std::vector<ControlSpec> dlbchControls() {
                         {"Text8", "增益补偿电阻(K)", " ", Role::Output}}));
     add(all, pfc::navigationButtons("dlbch", {.x = 326, .y = 158}));
     all.push_back(formulaHeading(8, 188));
-    all.push_back(formula("Image1", {8, 206, 325, 62}));
-    all.push_back(formula("Image2", {8, 268, 397, 62}));
-    all.push_back(formula("Image3", {8, 330, 240, 32}));
-    all.push_back(formula("Image4", {8, 362, 397, 62}));
-    all.push_back(formula("Image5", {8, 424, 397, 62}));
+    add(all, formulaColumn(8, 206, {{325, 62}, {397, 62}, {240, 32}, {397, 62}, {397, 62}}));
     return all;
 }
 
-// The five pictures overlap, each the next by 14 pixels: their grounds are
-// transparent and their formulas stand clear of the overlaps.
+// The five formula pictures overlap, each the next by 14 pixels.
 std::vector<ControlSpec> dybchControls() {
     std::vector<ControlSpec> all;
     add(all, fieldRows({.captionX = 8, .captionWidth = 104, .fieldX = 112, .fieldWidth = 113, .top = 12},
@@ -56,11 +51,7 @@ std::vector<ControlSpec> dybchControls() {
                         {"Text10", "反馈补偿电容(uF)", " ", Role::Output}}));
     add(all, pfc::navigationButtons("dybch", {.x = 310, .y = 176}));
     all.push_back(formulaHeading(8, 212));
-    all.push_back(formula("Image1", {8, 232, 457, 62}));
-    all.push_back(formula("Image2", {8, 280, 277, 62}));
-    all.push_back(formula("Image3", {8, 328, 536, 62}));
-    all.push_back(formula("Image4", {8, 376, 297, 62}));
-    all.push_back(formula("Image5", {8, 424, 489, 62}));
+    add(all, formulaColumn(8, 232, {{457, 62}, {277, 62}, {536, 62}, {297, 62}, {489, 62}}, 14));
     return all;
 }
 

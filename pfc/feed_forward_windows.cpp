@@ -10,7 +10,7 @@ namespace kovarel {
 
 namespace {
 
-using pfc::formula;
+using pfc::formulaColumn;
 using pfc::formulaHeading;
 using pfc::practicalValueHint;
 
@@ -30,10 +30,7 @@ std::vector<ControlSpec> qkcfControls() {
                         {"Text7", "Rff1(k)", " ", Role::Output}}));
     add(all, pfc::navigationButtons("qkcf", {.x = 300, .y = 144, .forwardGap = 46}));
     all.push_back(formulaHeading(8, 178));
-    all.push_back(formula("Image1", {8, 198, 372, 31}));
-    all.push_back(formula("Image2", {8, 229, 261, 62}));
-    all.push_back(formula("Image3", {8, 291, 261, 62}));
-    all.push_back(formula("Image4", {8, 353, 261, 62}));
+    add(all, formulaColumn(8, 198, {{372, 31}, {261, 62}, {261, 62}, {261, 62}}));
     return all;
 }
 
@@ -49,7 +46,7 @@ std::vector<ControlSpec> qkcfqControls() {
     all.push_back(label("Label1", {224, 116, 60, 17}, "510串91"));
     add(all, pfc::navigationButtons("qkcfq", {.x = 51, .y = 148}));
     all.push_back(formulaHeading(16, 186));
-    all.push_back(formula("Image1", {16, 206, 261, 62}));
+    add(all, formulaColumn(16, 206, {{261, 62}}));
     return all;
 }
 
@@ -59,7 +56,7 @@ std::vector<ControlSpec> fxxpzControls() {
                        {{"Text1", "Rvac(K)", "620", Role::Carried}, {"Text2", "Rb1(K)", " ", Role::Output}}));
     add(all, pfc::navigationButtons("fxxpz", {.x = 21, .y = 92, .width = 73}));
     all.push_back(formulaHeading(16, 132));
-    all.push_back(formula("Image1", {16, 156, 188, 31}));
+    add(all, formulaColumn(16, 156, {{188, 31}}));
     return all;
 }
 

@@ -10,7 +10,7 @@ namespace kovarel {
 
 namespace {
 
-using pfc::formula;
+using pfc::formulaColumn;
 using pfc::formulaHeading;
 using pfc::practicalValueHint;
 
@@ -28,7 +28,8 @@ std::vector<ControlSpec> zddsdzControls() {
     add(all, fieldRows(practical, {{"Text5", "实际定时电阻（K）", "3.3"}}));
     add(all, pfc::navigationButtons("zddsdz", {.x = 39, .y = 200}));
     all.push_back(formulaHeading(8, 240));
-    all.push_back(formula("Image1", {8, 260, 273, 68}));
+    // RSET's formula, two fractions deep, is taller than the others.
+    add(all, formulaColumn(8, 260, {{273, 68}}));
     return all;
 }
 
@@ -46,7 +47,7 @@ std::vector<ControlSpec> zddsdrControls() {
                        {{"Text4", "实际定时电容（nF）", "2.88"}}));
     add(all, pfc::navigationButtons("zddsdr", {.x = 55, .y = 200}));
     all.push_back(formulaHeading(8, 240));
-    all.push_back(formula("Image1", {0, 260, 321, 62}));
+    add(all, formulaColumn(0, 260, {{321, 62}}));
     return all;
 }
 

@@ -9,6 +9,15 @@ ControlSpec practicalValueHint(Rect rect, std::string text) {
 ControlSpec formulaHeading(int x, int y) { return label("Label15", {x, y, 120, 20}, "所用公式：").font(12).inColour(kBlue); }
 
 // 宋体 10.5 points keeps the longest formulas inside the pictures' boxes.
-ControlSpec formula(std::string name, Rect rect) { return picture(std::move(name), rect, "fml").font(10.5); }
+std::vector<ControlSpec> formulaColumn(int x, int top, const std::vector<PictureSize>& sizes, int overlap) {
+    std::vector<ControlSpec> pictures;
+    int y = top;
+    for (const PictureSize& size : sizes) {
+        const std::string name = "Image" + std::to_string(pictures.size() + 1);
+        pictures.push_back(picture(name, {x, y, size.width, size.height}, "fml").font(10.5));
+        y += size.height - overlap;
+    }
+    return pictures;
+}
 
 }  // namespace kovarel::pfc

@@ -10,7 +10,7 @@ namespace kovarel {
 
 namespace {
 
-using pfc::formula;
+using pfc::formulaColumn;
 using pfc::formulaHeading;
 using pfc::practicalValueHint;
 
@@ -54,11 +54,7 @@ std::vector<ControlSpec> glControls() {
                        {{"Text12", "实际电感量（uH）", "180"}}));
 
     all.push_back(formulaHeading(8, 240));
-    all.push_back(formula("Image1", {8, 260, 333, 62}));
-    all.push_back(formula("Image2", {8, 322, 257, 62}));
-    all.push_back(formula("Image3", {8, 384, 449, 62}));
-    all.push_back(formula("Image4", {8, 446, 425, 62}));
-    all.push_back(formula("Image5", {8, 508, 240, 31}));
+    add(all, formulaColumn(8, 260, {{333, 62}, {257, 62}, {449, 62}, {425, 62}, {240, 31}}));
     return all;
 }
 
@@ -77,7 +73,7 @@ std::vector<ControlSpec> xldzControls() {
     add(all, fieldRows(lower, {{"Text5", "实际限流电阻Rs(R)", ""}}));
     add(all, pfc::navigationButtons("xldz", {.x = 50, .y = 232}));
     all.push_back(formulaHeading(16, 272));
-    all.push_back(formula("Image1", {16, 292, 277, 62}));
+    add(all, formulaColumn(16, 292, {{277, 62}}));
     return all;
 }
 
@@ -93,7 +89,7 @@ std::vector<ControlSpec> xlControls() {
     add(all, fieldRows(practical, {{"Text3", "实际Rpk2(K)", "1.5"}}));
     add(all, pfc::navigationButtons("XL", {.x = 38, .y = 160}));
     all.push_back(formulaHeading(16, 200));
-    all.push_back(formula("Image1", {16, 220, 192, 31}));
+    add(all, formulaColumn(16, 220, {{192, 31}}));
     return all;
 }
 

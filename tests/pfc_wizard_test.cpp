@@ -64,6 +64,14 @@ Window& walkTo(test::Program& program, int index) {
     return page(program, kPages[index].page);
 }
 
+// Page 1 again, from the main window's menu, while later pages stay open.
+Window& reopenFirstPage(test::Program& program) {
+    test::click(page(program, "PFC"), "主功率元件计算");
+    Window& gl = page(program, "gl");
+    if (!gl.isVisible()) qFatal("page 1 is not shown");
+    return gl;
+}
+
 Window& forward(test::Program& program, const char* from) {
     for (int i = 0; i + 1 < kPageCount; ++i)
         if (kPages[i].page == std::string(from)) {
@@ -224,10 +232,7 @@ private slots:
         test::Program program;
         enterPfc(program);
         Window& qkcf = walkTo(program, 3);
-        test::click(page(program, "PFC"), "主功率元件计算");
-        Window& gl = page(program, "gl");
-        QVERIFY(gl.isVisible());
-        test::type(gl, "Text3", "50");
+        test::type(reopenFirstPage(program), "Text3", "50");
         Window* current = &forward(program, "gl");
         current = &forward(program, "xldz");
         current = &forward(program, "XL");
@@ -244,8 +249,7 @@ private slots:
         Window& qkcf = walkTo(program, 3);
         test::type(qkcf, "Text4", "3");
         test::click(qkcf, "Command1");
-        test::click(page(program, "PFC"), "主功率元件计算");
-        test::type(page(program, "gl"), "Text3", "50");
+        test::type(reopenFirstPage(program), "Text3", "50");
         test::click(qkcf, "Command3");  // 上一步
         QCOMPARE(program.windows.find("qkcf"), nullptr);
         Window& fresh = forward(program, "XL");
@@ -278,8 +282,7 @@ private slots:
         test::Program program;
         enterPfc(program);
         Window& dlbch = walkTo(program, 6);
-        test::click(page(program, "PFC"), "主功率元件计算");
-        Window& gl = page(program, "gl");
+        Window& gl = reopenFirstPage(program);
         test::type(gl, "Text1", "300");
         gl.close();
         QCOMPARE(program.windows.find("gl"), nullptr);
