@@ -14,20 +14,21 @@ namespace {
 using pfc::formulaColumn;
 using pfc::formulaHeading;
 
+// The captions are Label1 to Label10, the inputs' first, then the outputs'.
 std::vector<ControlSpec> dlbchControls() {
     std::vector<ControlSpec> all;
     add(all, fieldRows({.captionX = 8, .captionWidth = 104, .fieldX = 112, .fieldWidth = 137, .top = 12, .pitch = 28},
-                       {{"Text1", "限流电阻(Ω)", "0.25", Role::Carried},
-                        {"Text2", "开关频率(KHZ)", "100", Role::Carried},
-                        {"Text3", "输出电压(V)", "400", Role::Carried},
-                        {"Text4", "升压电感感量(uH)", "980", Role::Carried},
-                        {"Text7", "Rmo(K)", "3.9"}}));
+                       {{"Text1", "限流电阻(Ω)", "0.25", Role::Carried, "Label1"},
+                        {"Text2", "开关频率(KHZ)", "100", Role::Carried, "Label2"},
+                        {"Text3", "输出电压(V)", "400", Role::Carried, "Label3"},
+                        {"Text4", "升压电感感量(uH)", "980", Role::Carried, "Label4"},
+                        {"Text7", "Rmo(K)", "3.9", Role::Input, "Label5"}}));
     add(all, fieldRows({.captionX = 264, .captionWidth = 136, .fieldX = 400, .fieldWidth = 137, .top = 12, .pitch = 28},
-                       {{"Text5", "电流环增益", " ", Role::Output},
-                        {"Text6", "电流环穿越频率(KHZ)", " ", Role::Output},
-                        {"Text9", "零点补偿电容(PF)", " ", Role::Output},
-                        {"Text10", "极点补偿电容(PF)", " ", Role::Output},
-                        {"Text8", "增益补偿电阻(K)", " ", Role::Output}}));
+                       {{"Text5", "电流环增益", " ", Role::Output, "Label6"},
+                        {"Text6", "电流环穿越频率(KHZ)", " ", Role::Output, "Label7"},
+                        {"Text9", "零点补偿电容(PF)", " ", Role::Output, "Label8"},
+                        {"Text10", "极点补偿电容(PF)", " ", Role::Output, "Label9"},
+                        {"Text8", "增益补偿电阻(K)", " ", Role::Output, "Label10"}}));
     add(all, pfc::navigationButtons("dlbch", {.x = 326, .y = 158}));
     all.push_back(formulaHeading(8, 188));
     add(all, formulaColumn(8, 206, {{325, 62}, {397, 62}, {240, 32}, {397, 62}, {397, 62}}));
@@ -38,17 +39,17 @@ std::vector<ControlSpec> dlbchControls() {
 std::vector<ControlSpec> dybchControls() {
     std::vector<ControlSpec> all;
     add(all, fieldRows({.captionX = 8, .captionWidth = 104, .fieldX = 112, .fieldWidth = 113, .top = 12},
-                       {{"Text1", "输出功率(W)", "150", Role::Carried},
-                        {"Text2", "输入电网频率(Hz)", "50", Role::Carried},
-                        {"Text3", "输出滤波电容(uF)", "250", Role::Carried},
-                        {"Text4", "输出电压(V)", "400", Role::Carried},
-                        {"Text5", "分压电阻上端(K)", "91"}}));
+                       {{"Text1", "输出功率(W)", "150", Role::Carried, "Label1"},
+                        {"Text2", "输入电网频率(Hz)", "50", Role::Carried, "Label2"},
+                        {"Text3", "输出滤波电容(uF)", "250", Role::Carried, "Label3"},
+                        {"Text4", "输出电压(V)", "400", Role::Carried, "Label4"},
+                        {"Text5", "分压电阻上端(K)", "91", Role::Input, "Label5"}}));
     add(all, fieldRows({.captionX = 288, .captionWidth = 120, .fieldX = 408, .fieldWidth = 113, .top = 12},
-                       {{"Text6", "输出电压纹波(V)", " ", Role::Output},
-                        {"Text7", "电压控制环增益(倍)", " ", Role::Output},
-                        {"Text8", "极点频率(Hz)", " ", Role::Output},
-                        {"Text9", "反馈补偿电阻(K)", " ", Role::Output},
-                        {"Text10", "反馈补偿电容(uF)", " ", Role::Output}}));
+                       {{"Text6", "输出电压纹波(V)", " ", Role::Output, "Label6"},
+                        {"Text7", "电压控制环增益(倍)", " ", Role::Output, "Label7"},
+                        {"Text8", "极点频率(Hz)", " ", Role::Output, "Label8"},
+                        {"Text9", "反馈补偿电阻(K)", " ", Role::Output, "Label9"},
+                        {"Text10", "反馈补偿电容(uF)", " ", Role::Output, "Label10"}}));
     add(all, pfc::navigationButtons("dybch", {.x = 310, .y = 176}));
     all.push_back(formulaHeading(8, 212));
     add(all, formulaColumn(8, 232, {{457, 62}, {277, 62}, {536, 62}, {297, 62}, {489, 62}}, 14));

@@ -22,6 +22,7 @@ struct FieldExpectation {
     const char* opening;  // its text when the page opens
     int width = 0;        // 0 where the design gives none
     bool enabled = true;
+    const char* label = nullptr;  // the caption label's name where the design numbers it
 };
 
 struct PageExpectation {
@@ -87,29 +88,29 @@ const std::vector<PageExpectation>& pages() {
          {{"Command1", "计算"}, {"Command3", "上一步"}, {"Command2", "下一步"}},
          nullptr},
         {"dlbch", "电流补偿环计算", {549, 488},
-         {{"Text1", "限流电阻(Ω)", "", 137, false},
-          {"Text2", "开关频率(KHZ)", "100", 137, false},
-          {"Text3", "输出电压(V)", "400", 137, false},
-          {"Text4", "升压电感感量(uH)", "180", 137, false},
-          {"Text7", "Rmo(K)", "3.9", 137},
-          {"Text5", "电流环增益", " ", 137},
-          {"Text6", "电流环穿越频率(KHZ)", " ", 137},
-          {"Text9", "零点补偿电容(PF)", " ", 137},
-          {"Text10", "极点补偿电容(PF)", " ", 137},
-          {"Text8", "增益补偿电阻(K)", " ", 137}},
+         {{"Text1", "限流电阻(Ω)", "", 137, false, "Label1"},
+          {"Text2", "开关频率(KHZ)", "100", 137, false, "Label2"},
+          {"Text3", "输出电压(V)", "400", 137, false, "Label3"},
+          {"Text4", "升压电感感量(uH)", "180", 137, false, "Label4"},
+          {"Text7", "Rmo(K)", "3.9", 137, true, "Label5"},
+          {"Text5", "电流环增益", " ", 137, true, "Label6"},
+          {"Text6", "电流环穿越频率(KHZ)", " ", 137, true, "Label7"},
+          {"Text9", "零点补偿电容(PF)", " ", 137, true, "Label8"},
+          {"Text10", "极点补偿电容(PF)", " ", 137, true, "Label9"},
+          {"Text8", "增益补偿电阻(K)", " ", 137, true, "Label10"}},
          {{"Command1", "计算"}, {"Command3", "上一步"}, {"Command2", "下一步"}},
          nullptr},
         {"dybch", "电压补偿环计算", {553, 528},
-         {{"Text1", "输出功率(W)", "250", 113},
-          {"Text2", "输入电网频率(Hz)", "60", 113},
-          {"Text3", "输出滤波电容(uF)", "450", 113},
-          {"Text4", "输出电压(V)", "400", 113},
-          {"Text5", "分压电阻上端(K)", "91", 113},
-          {"Text6", "输出电压纹波(V)", " ", 113},
-          {"Text7", "电压控制环增益(倍)", " ", 113},
-          {"Text8", "极点频率(Hz)", " ", 113},
-          {"Text9", "反馈补偿电阻(K)", " ", 113},
-          {"Text10", "反馈补偿电容(uF)", " ", 113}},
+         {{"Text1", "输出功率(W)", "250", 113, true, "Label1"},
+          {"Text2", "输入电网频率(Hz)", "60", 113, true, "Label2"},
+          {"Text3", "输出滤波电容(uF)", "450", 113, true, "Label3"},
+          {"Text4", "输出电压(V)", "400", 113, true, "Label4"},
+          {"Text5", "分压电阻上端(K)", "91", 113, true, "Label5"},
+          {"Text6", "输出电压纹波(V)", " ", 113, true, "Label6"},
+          {"Text7", "电压控制环增益(倍)", " ", 113, true, "Label7"},
+          {"Text8", "极点频率(Hz)", " ", 113, true, "Label8"},
+          {"Text9", "反馈补偿电阻(K)", " ", 113, true, "Label9"},
+          {"Text10", "反馈补偿电容(uF)", " ", 113, true, "Label10"}},
          {{"Command1", "计算"}, {"Command3", "上一步"}, {"Command2", "下一步"}},
          nullptr},
         {"zddsdz", "振荡定时电阻", {289, 349},
@@ -198,7 +199,8 @@ private slots:
                 QCOMPARE(edit->height(), 25);
                 if (field.width) QCOMPARE(edit->width(), field.width);
                 if (!field.caption) continue;
-                auto* caption = test::controlOf<QLabel>(page, "Caption" + std::string(field.field));
+                const std::string label = field.label ? field.label : "Caption" + std::string(field.field);
+                auto* caption = test::controlOf<QLabel>(page, label);
                 QVERIFY2(caption && caption->isVisible(), qPrintable(what));
                 QCOMPARE(caption->text(), QString::fromUtf8(field.caption));
                 // left of its field, in its row
