@@ -3,6 +3,7 @@
 // carry from earlier pages, and leaving the module.
 
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -142,6 +143,55 @@ private slots:
         QCOMPARE(program.windows.find(window.toStdString()), nullptr);
         QVERIFY(isShown(program, "PFC"));
         QCOMPARE(program.ends, 0);
+    }
+
+    // Each window is a view onto its drawing, drawn one to one: it shows the
+    // part of the drawing that falls inside it and nothing of the rest, and
+    // the strips it does not cover stay empty.
+    void pictureWindowsShowTheirPartOfTheDrawing_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("drawing");
+        QTest::addColumn<QSize>("authored");
+        QTest::addColumn<QRect>("shownPart");  // in the drawing
+        QTest::addColumn<QPoint>("shownAt");   // in the client area
+        QTest::addColumn<QList<QRect>>("empty");
+        QTest::newRow("tu1: the top 575 rows") << "tu1" << ":/assets/tu1/Image1.svg" << QSize(691, 630)
+                                                << QRect(0, 0, 691, 575) << QPoint(0, 0)
+                                                << QList<QRect>{{691, 0, 2, 575}};
+        QTest::newRow("tu2: all but the top 56 rows")
+            << "tu2" << ":/assets/tu1/Image1.svg" << QSize(691, 630) << QRect(0, 56, 691, 574) << QPoint(16, 0)
+            << QList<QRect>{{0, 0, 16, 575}, {707, 0, 1, 575}, {16, 574, 691, 1}};
+        QTest::newRow("tu3: the left 304 columns from row 40")
+            << "tu3" << ":/assets/tu3/Image1.svg" << QSize(595, 418) << QRect(0, 40, 304, 378) << QPoint(288, 0)
+            << QList<QRect>{{0, 0, 288, 419}, {288, 378, 304, 41}};
+    }
+    void pictureWindowsShowTheirPartOfTheDrawing() {
+        QFETCH(QString, window);
+        QFETCH(QString, drawing);
+        QFETCH(QSize, authored);
+        QFETCH(QRect, shownPart);
+        QFETCH(QPoint, shownAt);
+        QFETCH(QList<QRect>, empty);
+        if (!QFile::exists(drawing)) QSKIP("the circuit drawing is not part of the program yet");
+        test::Program program;
+        Window& view = program.windows.show(window.toStdString());
+        auto* picture = test::controlOf<FormulaPicture>(view, "Image1");
+        QVERIFY(picture && picture->isLoaded());
+        QCOMPARE(picture->sizeHint(), authored);
+        QCOMPARE(picture->size(), authored);
+
+        FormulaPicture alone(drawing);
+        alone.resize(authored);
+        const QImage whole = alone.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        auto* client = view.findChild<QWidget*>(QStringLiteral("client"));
+        const QImage shown = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.copy(QRect(shownAt, shownPart.size())), whole.copy(shownPart));
+        const QRgb ground = client->palette().color(QPalette::Window).rgb();
+        for (const QRect& strip : empty) {
+            const QImage part = shown.copy(strip);
+            for (int y = 0; y < part.height(); ++y)
+                for (int x = 0; x < part.width(); ++x) QCOMPARE(part.pixel(x, y), ground);
+        }
     }
 
     // Each button of each page, pressed on the first pass: which pages are then
