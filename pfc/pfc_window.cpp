@@ -17,10 +17,6 @@ void leaveModule(Window& pfc) {
     windows.close(pfc.name());
 }
 
-void showing(WindowKind& kind, const char* item, const char* window) {
-    kind.clicks.emplace(item, [window](Window& pfc) { pfc.registry().show(window); });
-}
-
 WindowKind pfcWindow() {
     WindowKind kind;
     kind.spec = {.name = "PFC",
@@ -32,11 +28,11 @@ WindowKind pfcWindow() {
                            {"看图说明", "看图说明",
                             {{"看图说明1", "看图说明1"}, {"看图说明3", "看图说明3"}, {"看图说明2", "看图说明2"}}},
                            {"退出", "退出", {}}}};
-    showing(kind, "主功率元件计算", "gl");
-    showing(kind, "看图说明1", "tu1");
-    showing(kind, "看图说明2", "tu2");
-    showing(kind, "看图说明3", "tu3");
-    kind.clicks.emplace("退出", leaveModule);
+    kind.clicks = {{"主功率元件计算", showing("gl")},
+                   {"看图说明1", showing("tu1")},
+                   {"看图说明2", showing("tu2")},
+                   {"看图说明3", showing("tu3")},
+                   {"退出", leaveModule}};
     // Its close box leaves the module too, so that closing it never strands the
     // user with nothing but hidden windows.
     kind.closeBox = leaveModule;
