@@ -59,13 +59,6 @@ void leaveModule(Window& mainMenu) {
     windows.show("ks");
 }
 
-// Items whose calculator is not part of the program yet stay visible but disabled.
-void enableBuiltItems(Window& mainMenu) {
-    for (const Item& item : windowItems())
-        if (auto* action = qobject_cast<QAction*>(mainMenu.control(item.name)))
-            action->setEnabled(findWindowKind(item.window) != nullptr);
-}
-
 WindowKind mainMenuWindow() {
     WindowKind kind;
     kind.spec = {.name = std::string(kMainMenuWindow), .caption = "开关Kovarel专业版 ", .clientWidth = 521,
@@ -83,7 +76,6 @@ WindowKind mainMenuWindow() {
     // Closing the window by its box leaves the module the same way, rather than
     // stranding the user with only hidden windows.
     kind.closeBox = leaveModule;
-    kind.load = enableBuiltItems;
     return kind;
 }
 

@@ -76,9 +76,7 @@ private slots:
             Window& menu = enterSwitchingModule(program);
             auto* action = test::controlOf<QAction>(menu, item);
             QVERIFY2(action, item);
-            // An item stays greyed until its calculator is part of the program.
-            QCOMPARE(action->isEnabled(), findWindowKind(window) != nullptr);
-            if (!action->isEnabled()) continue;
+            QVERIFY2(action->isEnabled(), item);
             test::click(menu, item);
             Window* opened = program.windows.find(window);
             QVERIFY2(opened && opened->isVisible(), item);
