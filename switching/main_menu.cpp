@@ -1,8 +1,6 @@
 // The switching-supply module's main window `开关Kovarel`: a menu bar whose items
 // open the calculator windows, and "退出", which leads back to a fresh start window.
 
-#include <QAction>
-
 #include "common/window.h"
 #include "common/window_registry.h"
 
