@@ -60,6 +60,10 @@ double parseInCLocale(const std::string& number) {
     return strtod_l(number.c_str(), nullptr, cLocale);
 }
 
+// The largest double, 1.7976931348623157E+308, to the 15 digits that are shown.
+constexpr int kLargestExponent = 308;
+constexpr std::string_view kLargestDigits = "179769313486231";
+
 std::string trimmedFraction(std::string digits) {
     while (!digits.empty() && digits.back() == '0') digits.pop_back();
     return digits;
@@ -87,6 +91,9 @@ std::string writeNumber(Value value) {
     const std::size_t ePos = rounded.find('e');
     const std::string digits = rounded.substr(0, 1) + rounded.substr(2, ePos - 2);  // 15 digits
     const int exponent = std::atoi(rounded.c_str() + ePos + 1);
+    // The largest doubles round up, at 15 digits, past the largest double: that
+    // text would read back as an overflow, so the value shows as one.
+    if (exponent == kLargestExponent && digits > kLargestDigits) return std::string(kUndefinedText);
 
     std::string text = x < 0 ? "-" : "";
     if (exponent < -4 || exponent >= 15) {

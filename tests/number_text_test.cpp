@@ -82,6 +82,18 @@ TEST(WritingANumber, UndefinedIsWrittenAsTheMarker) {
     EXPECT_EQ(writeNumber(std::nan("")), "未定义");
 }
 
+// The largest doubles would show digits beyond the range of a double, which no
+// field could read back: they are overflows. Just below, the digits still fit.
+TEST(WritingANumber, ValuesWhoseDigitsPassTheLargestDoubleAreUndefined) {
+    const double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(writeNumber(largest), "未定义");
+    EXPECT_EQ(writeNumber(-largest), "未定义");
+    EXPECT_EQ(writeNumber(1.7976931348623151e308), "未定义");
+    EXPECT_EQ(writeNumber(1.797693134862315e308), "1.79769313486231E+308");
+    EXPECT_EQ(writeNumber(readNumber("1.79769313486231E+308")), "1.79769313486231E+308");
+    EXPECT_EQ(writeNumber(9.99999999999999e307), "9.99999999999999E+307");
+}
+
 TEST(WritingANumber, WrittenTextReadsBackToTheShownDigits) {
     for (double x : {1.0 / 3, 2.0 / 7, 1e-7 / 3, 12345.678901234567, -9.87654321e20}) {
         const std::string text = writeNumber(x);
