@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, and only
-# those that are missing, so that a second run costs nothing. With the argument
-# "display" it also installs a virtual X server, for screenshots and benchmarks.
+# those that are missing, so that a second run costs nothing. Extras by name:
+# "display" a virtual X server, "fuzz" clang with libFuzzer, "profile" perf.
 set -euo pipefail
 
 packages=(
@@ -11,7 +11,14 @@ packages=(
   fonts-arphic-uming   # a Ming (Song) serif face that stands in for 宋体
   fonts-liberation     # Liberation Serif, with the metrics of Times New Roman
 )
-[[ "${1:-}" == display ]] && packages+=(xvfb xauth)
+for extra in "$@"; do
+  case "$extra" in
+    display) packages+=(xvfb xauth) ;;                 # a virtual X server, for screenshots and benchmarks
+    fuzz) packages+=(clang libclang-rt-14-dev) ;;      # libFuzzer and clang's sanitizers
+    profile) packages+=(linux-perf) ;;
+    *) echo "install-deps.sh: unknown extra $extra" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do
