@@ -1,0 +1,125 @@
+#include "bench/bare_window.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSvgWidget>
+
+#include "common/fonts.h"
+#include "common/formula_picture.h"
+
+namespace kovarel::bench {
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+QWidget* bareControl(const WindowSpec& window, const ControlSpec& spec, QWidget* client) {
+    QWidget* widget = nullptr;
+    switch (spec.kind) {
+    case ControlKind::NumberField:
+        widget = new QLineEdit(spec.role == Role::Output ? QString() : qs(spec.text), client);
+        break;
+    case ControlKind::Button:
+        widget = new QPushButton(qs(spec.text), client);
+        break;
+    case ControlKind::ComboBox: {
+        auto* combo = new QComboBox(client);
+        combo->setEditable(true);
+        for (const std::string& item : spec.items) combo->addItem(qs(item));
+        widget = combo;
+        break;
+    }
+    case ControlKind::Picture: {
+        const QString resource = QStringLiteral(":/assets/%1/%2.%3").arg(qs(window.name), qs(spec.name), qs(spec.asset));
+        // An SVG as Qt itself shows one; formula markup has no Qt form, so both
+        // windows draw it with the same picture widget.
+        if (spec.asset == "svg") widget = new QSvgWidget(resource, client);
+        else widget = new FormulaPicture(resource, client);
+        break;
+    }
+    case ControlKind::Line: {
+        auto* line = new QFrame(client);
+        line->setFrameShape(spec.rect.height == 0 ? QFrame::HLine : QFrame::VLine);
+        line->setFrameShadow(QFrame::Plain);
+        line->setForegroundRole(QPalette::Dark);
+        line->setGeometry(QRect(QPoint(spec.rect.x, spec.rect.y),
+                                QPoint(spec.rect.x + spec.rect.width, spec.rect.y + spec.rect.height)).normalized());
+        return line;
+    }
+    case ControlKind::Label:
+    default: {  // a kind without a plain counterpart yet shows as its text
+        auto* label = new QLabel(qs(spec.text), client);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        widget = label;
+        break;
+    }
+    }
+    widget->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
+    widget->setFont(songti(spec.points.value_or(window.points), spec.bold));
+    if (spec.colour) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, QColor(spec.colour->red, spec.colour->green, spec.colour->blue));
+        palette.setColor(QPalette::ButtonText, QColor(spec.colour->red, spec.colour->green, spec.colour->blue));
+        widget->setPalette(palette);
+    }
+    widget->setEnabled(spec.enabled);
+    widget->setVisible(spec.visible);
+    return widget;
+}
+
+QMenuBar* bareMenuBar(const WindowSpec& spec, QWidget* window) {
+    auto* bar = new QMenuBar(window);
+    bar->setNativeMenuBar(false);
+    bar->setStyleSheet(QStringLiteral("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 5px; }"));
+    for (const MenuSpec& menu : spec.menus) {
+        if (menu.items.empty()) {
+            bar->addAction(qs(menu.caption));
+            continue;
+        }
+        QMenu* items = bar->addMenu(qs(menu.caption));
+        for (const MenuItemSpec& item : menu.items) items->addAction(qs(item.caption));
+    }
+    return bar;
+}
+
+}  // namespace
+
+QWidget* bareWindow(const WindowSpec& spec) {
+    auto* window = new QWidget(nullptr, spec.frame == Frame::Sizable
+                                            ? Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                                  Qt::WindowMinimizeButtonHint
+                                            : Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window->setObjectName(qs(spec.name));
+    window->setWindowTitle(qs(spec.caption));
+    window->setWindowIcon(QIcon(spec.icon == Icon::Loop ? QStringLiteral(":/assets/icons/loop.svg")
+                                                        : QStringLiteral(":/assets/icons/program.svg")));
+    window->setFont(songti(spec.points));
+
+    int menuHeight = 0;
+    if (!spec.menus.empty()) {
+        QMenuBar* bar = bareMenuBar(spec, window);
+        menuHeight = bar->sizeHint().height();
+        bar->setGeometry(0, 0, spec.clientWidth, menuHeight);
+    }
+    auto* client = new QWidget(window);
+    client->setGeometry(0, menuHeight, spec.clientWidth, spec.clientHeight);
+    for (const ControlSpec& control : spec.controls) bareControl(spec, control, client);
+
+    if (spec.frame == Frame::Sizable) window->resize(spec.clientWidth, spec.clientHeight + menuHeight);
+    else window->setFixedSize(spec.clientWidth, spec.clientHeight + menuHeight);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+    return window;
+}
+
+}  // namespace kovarel::bench

@@ -1,0 +1,17 @@
+#pragma once
+
+// A window built from its description with nothing but plain Qt calls: the
+// same widgets, texts, fonts, geometry, icon and menu bar, and no window model
+// (no registry, no handlers, no Load). It is what any Qt program pays for that
+// window, the reference the benchmarks hold the real window against.
+
+#include <QWidget>
+
+#include "common/window_spec.h"
+
+namespace kovarel::bench {
+
+// Built and centred, not yet shown; the caller owns it.
+QWidget* bareWindow(const WindowSpec& spec);
+
+}  // namespace kovarel::bench

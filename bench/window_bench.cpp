@@ -1,0 +1,201 @@
+// Measures one thing per run and prints it, for scripts/bench to gather:
+//
+//   window_bench kinds                     every window of the catalogue, one a line
+//   window_bench open program|bare KIND    the start window shown, then KIND's first
+//                                          open and its reopens, in ms
+//   window_bench memory program|bare       resident memory at start and with every
+//                                          window open, in kB
+//   window_bench calculate                 each Calculate's time, in µs
+//
+// "program" opens windows through the registry, as a menu item does; "bare"
+// builds the plain-Qt copy of the same description. A window counts as open
+// once it has been exposed and painted.
+
+#include <QApplication>
+#include <QEvent>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/bare_window.h"
+#include "common/calculations.h"
+#include "common/fonts.h"
+#include "common/window.h"
+#include "common/window_registry.h"
+
+namespace {
+
+using namespace kovarel;
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> samples) {
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+// Waits until the top-level window of a given name has been painted: its first
+// paint event, and then the rest of that pass of the backing store, which has
+// painted every child and flushed before a posted event is delivered.
+class PaintWait : public QObject {
+public:
+    explicit PaintWait(QString window) : window_(std::move(window)) { qApp->installEventFilter(this); }
+    ~PaintWait() override { qApp->removeEventFilter(this); }
+
+    void wait() {
+        while (!painted_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (!posted_ && event->type() == QEvent::Paint && object->isWidgetType() &&
+            static_cast<QWidget*>(object)->isWindow() && object->objectName() == window_) {
+            posted_ = true;
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+        }
+        return false;
+    }
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::User) return QObject::event(event);
+        painted_ = true;
+        return true;
+    }
+
+private:
+    QString window_;
+    bool posted_ = false;
+    bool painted_ = false;
+};
+
+// Opens a window and returns the time from the call to its first paint done.
+double timeToPainted(const std::string& name, const std::function<void()>& open) {
+    PaintWait painted(QString::fromStdString(name));
+    const Clock::time_point start = Clock::now();
+    open();
+    painted.wait();
+    return millisecondsSince(start);
+}
+
+// Opens windows by name, either way, and closes them again.
+class Opener {
+public:
+    explicit Opener(bool bare) : bare_(bare), windows_([] {}) {}
+
+    void open(const std::string& name) {
+        if (!bare_) {
+            windows_.show(name);
+            return;
+        }
+        auto& window = bareWindows_[name];
+        window.reset(bench::bareWindow(findWindowKind(name)->spec));
+        window->show();
+    }
+    void close(const std::string& name) {
+        if (bare_) bareWindows_.erase(name);
+        else windows_.close(name);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+private:
+    bool bare_;
+    WindowRegistry windows_;
+    std::map<std::string, std::unique_ptr<QWidget>> bareWindows_;
+};
+
+constexpr int kReopens = 15;
+
+int openWindow(bool bare, const std::string& kind) {
+    Opener opener(bare);
+    timeToPainted("ks", [&] { opener.open("ks"); });
+    const double first = timeToPainted(kind, [&] { opener.open(kind); });
+    std::vector<double> reopens;
+    for (int i = 0; i < kReopens; ++i) {
+        opener.close(kind);
+        reopens.push_back(timeToPainted(kind, [&] { opener.open(kind); }));
+    }
+    std::printf("first %.3f reopen %.3f\n", first, median(reopens));
+    return 0;
+}
+
+long residentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+int measureMemory(bool bare) {
+    Opener opener(bare);
+    timeToPainted("ks", [&] { opener.open("ks"); });
+    const long atStart = residentKilobytes();
+    for (const WindowKind* kind : allWindowKinds())
+        if (kind->spec.name != "ks") timeToPainted(kind->spec.name, [&] { opener.open(kind->spec.name); });
+    std::printf("start %ld all %ld\n", atStart, residentKilobytes());
+    return 0;
+}
+
+// The median over batches of the time of one run, in µs; each batch runs long
+// enough for the clock to be far finer than it.
+double microsecondsPerRun(const std::function<void()>& run) {
+    std::vector<double> batches;
+    for (int batch = 0; batch < 7; ++batch) {
+        int runs = 0;
+        const Clock::time_point start = Clock::now();
+        do {
+            run();
+            ++runs;
+        } while (millisecondsSince(start) < 20);
+        batches.push_back(millisecondsSince(start) * 1000 / runs);
+    }
+    return median(batches);
+}
+
+int measureCalculations() {
+    WindowRegistry windows([] {});
+    for (const Calculation& calculation : allCalculations()) {
+        Window& window = windows.touch(calculation.window);
+        const Sheet fields = window.sheet();
+        const double formulas = microsecondsPerRun([&] {
+            Sheet sheet = fields;
+            calculation.calculate(sheet);
+        });
+        const std::string button(calculation.button);
+        const double click = microsecondsPerRun([&] { window.click(button); });
+        std::printf("%.*s\t%.*s\t%.2f\t%.2f\n", static_cast<int>(calculation.window.size()), calculation.window.data(),
+                    static_cast<int>(calculation.button.size()), calculation.button.data(), formulas, click);
+    }
+    return 0;
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: window_bench kinds | open program|bare KIND | memory program|bare | calculate\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setFont(songti(9));
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const bool bare = argc > 2 && std::strcmp(argv[2], "bare") == 0;
+    if (mode == "kinds") {
+        for (const WindowKind* kind : allWindowKinds()) std::printf("%s\n", kind->spec.name.c_str());
+        return 0;
+    }
+    if (mode == "open" && argc == 4) return openWindow(bare, argv[3]);
+    if (mode == "memory" && argc == 3) return measureMemory(bare);
+    if (mode == "calculate") return measureCalculations();
+    return usage();
+}
