@@ -3,8 +3,9 @@
 //   window_bench kinds                     every window of the catalogue, one a line
 //   window_bench open program|bare KIND    the start window shown, then KIND's first
 //                                          open and its reopens, in ms
-//   window_bench memory program|bare       resident memory at start and with every
-//                                          window open, in kB
+//   window_bench memory program|bare       resident memory at start, with every
+//                                          window open (created, hidden) and with
+//                                          every window on screen, in kB
 //   window_bench calculate                 each Calculate's time, in µs
 //
 // "program" opens windows through the registry, as a menu item does; "bare"
@@ -90,14 +91,17 @@ class Opener {
 public:
     explicit Opener(bool bare) : bare_(bare), windows_([] {}) {}
 
-    void open(const std::string& name) {
-        if (!bare_) {
-            windows_.show(name);
-            return;
-        }
+    // Created with its design values, not shown: open but hidden, as the
+    // registry's touch leaves a window.
+    QWidget& create(const std::string& name) {
+        if (!bare_) return windows_.touch(name);
         auto& window = bareWindows_[name];
-        window.reset(bench::bareWindow(findWindowKind(name)->spec));
-        window->show();
+        if (!window) window.reset(bench::bareWindow(findWindowKind(name)->spec));
+        return *window;
+    }
+    void open(const std::string& name) {
+        if (bare_) create(name).show();
+        else windows_.show(name);
     }
     void close(const std::string& name) {
         if (bare_) bareWindows_.erase(name);
@@ -138,9 +142,11 @@ int measureMemory(bool bare) {
     Opener opener(bare);
     timeToPainted("ks", [&] { opener.open("ks"); });
     const long atStart = residentKilobytes();
+    for (const WindowKind* kind : allWindowKinds()) opener.create(kind->spec.name);
+    const long created = residentKilobytes();
     for (const WindowKind* kind : allWindowKinds())
         if (kind->spec.name != "ks") timeToPainted(kind->spec.name, [&] { opener.open(kind->spec.name); });
-    std::printf("start %ld all %ld\n", atStart, residentKilobytes());
+    std::printf("start %ld created %ld shown %ld\n", atStart, created, residentKilobytes());
     return 0;
 }
 
