@@ -116,18 +116,18 @@ private:
     std::map<std::string, std::unique_ptr<QWidget>> bareWindows_;
 };
 
-constexpr int kReopens = 15;
-
 int openWindow(bool bare, const std::string& kind) {
+    const int asked = qEnvironmentVariableIntValue("KOVAREL_BENCH_REOPENS");  // more, for a profile
+    const int reopens = asked > 0 ? asked : 15;
     Opener opener(bare);
     timeToPainted("ks", [&] { opener.open("ks"); });
     const double first = timeToPainted(kind, [&] { opener.open(kind); });
-    std::vector<double> reopens;
-    for (int i = 0; i < kReopens; ++i) {
+    std::vector<double> again;
+    for (int i = 0; i < reopens; ++i) {
         opener.close(kind);
-        reopens.push_back(timeToPainted(kind, [&] { opener.open(kind); }));
+        again.push_back(timeToPainted(kind, [&] { opener.open(kind); }));
     }
-    std::printf("first %.3f reopen %.3f\n", first, median(reopens));
+    std::printf("first %.3f reopen %.3f\n", first, median(again));
     return 0;
 }
 
