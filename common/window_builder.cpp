@@ -76,10 +76,15 @@ std::function<void()> clickOf(Window& window, const std::string& name) {
     return [&window, name] { window.registry().runHandler([&window, name] { window.click(name); }); };
 }
 
-// Qt's SVG icon engine draws the icon crisply at whatever size the frame asks for.
-QIcon iconOf(Icon icon) {
-    return QIcon(icon == Icon::Loop ? QStringLiteral(":/assets/icons/loop.svg")
-                                    : QStringLiteral(":/assets/icons/program.svg"));
+// Qt's SVG icon engine draws the icon crisply at whatever size the frame asks
+// for. One icon of each kind serves every window, so that its engine reads the
+// file once and keeps what it has drawn; a fresh icon per window would parse
+// and draw it again each time a window opens. Never destroyed: windows may
+// outlive any owner but the application.
+const QIcon& iconOf(Icon icon) {
+    static const QIcon* const program = new QIcon(QStringLiteral(":/assets/icons/program.svg"));
+    static const QIcon* const loop = new QIcon(QStringLiteral(":/assets/icons/loop.svg"));
+    return icon == Icon::Loop ? *loop : *program;
 }
 
 void applyLook(QWidget* widget, const ControlSpec& spec, const WindowSpec& window) {
