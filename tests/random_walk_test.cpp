@@ -50,7 +50,7 @@ struct Action {
     Verb verb = Verb::CloseBox;
     std::string window;
     std::string control;
-    std::string text;  // what is typed
+    std::string text;  // what is typed, or the text of the list item picked
     int item = -1;     // the list item picked
 };
 
@@ -58,7 +58,7 @@ std::string describe(const Action& action) {
     std::string line = action.window + ": ";
     switch (action.verb) {
     case Verb::Type: return line + "type " + action.control + " = " + test::printable(action.text);
-    case Verb::Pick: return line + "pick item " + std::to_string(action.item) + " of " + action.control;
+    case Verb::Pick: return line + "pick " + test::printable(action.text) + " from " + action.control;
     case Verb::Click: return line + "click " + action.control;
     case Verb::Trigger: return line + "menu " + action.control;
     case Verb::CloseBox: return line + "close box";
@@ -200,7 +200,12 @@ private:
             if (action && action->isEnabled() && action->isVisible()) reach.presses.push_back({Verb::Trigger, name, item});
         };
         for (const MenuSpec& menu : window.kind().spec.menus) {
-            if (menu.items.empty()) reachItem(menu.name);
+            if (menu.items.empty()) {
+                reachItem(menu.name);
+                continue;
+            }
+            auto* opens = qobject_cast<QAction*>(window.control(menu.name));
+            if (!opens || !opens->isEnabled()) continue;
             for (const MenuItemSpec& item : menu.items) reachItem(item.name);
         }
         return reach;
@@ -223,6 +228,7 @@ private:
         if (action.verb == Verb::Pick) {
             auto* combo = qobject_cast<QComboBox*>(window.control(action.control));
             action.item = std::uniform_int_distribution<int>(0, std::max(0, combo->count() - 1))(random_);
+            action.text = combo->itemText(action.item).toStdString();
         }
         return action;
     }
