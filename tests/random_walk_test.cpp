@@ -1,7 +1,8 @@
 // A random user in the real program: from the start window, each step picks a
 // visible window and does one thing a user can do there (types into a field,
 // picks or types a combo text, clicks an enabled button, option button,
-// clickable label or menu item, presses the close box). After every step it
+// clickable label or menu item, presses a key where the focus stands, presses
+// the close box). After every step it
 // checks what must always hold. Controls are acted on by their kind, so every
 // window of the catalogue is covered the moment it is registered.
 //
@@ -44,7 +45,18 @@ struct EndingPath {
 };
 constexpr EndingPath kEndingPaths[] = {{"ks", "退出"}, {"xsjg", "Command1"}};
 
-enum class Verb { Type, Pick, Click, Trigger, CloseBox };
+enum class Verb { Type, Pick, Click, Trigger, Key, CloseBox };
+
+// The keys a user presses without typing: the ones that must never close a
+// window (Enter, Escape), and those that move the focus or press what has it.
+struct KeyPress {
+    Qt::Key key;
+    const char* name;
+    bool neverCloses;
+};
+constexpr KeyPress kKeys[] = {{Qt::Key_Return, "Enter", true}, {Qt::Key_Enter, "keypad Enter", true},
+                              {Qt::Key_Escape, "Escape", true}, {Qt::Key_Tab, "Tab", false},
+                              {Qt::Key_Space, "Space", false}};
 
 struct Action {
     Verb verb = Verb::CloseBox;
@@ -61,6 +73,8 @@ std::string describe(const Action& action) {
     case Verb::Pick: return line + "pick " + test::printable(action.text) + " from " + action.control;
     case Verb::Click: return line + "click " + action.control;
     case Verb::Trigger: return line + "menu " + action.control;
+    case Verb::Key:
+        return line + "key " + kKeys[action.item].name + " in " + (action.control.empty() ? "the focus" : action.control);
     case Verb::CloseBox: return line + "close box";
     }
     return line;
@@ -124,6 +138,10 @@ public:
             if (auto fault = perform(*action)) return failure(step, *fault);
             settle();
             if (auto fault = check()) return failure(step, *fault);
+            if (action->verb == Verb::Key && kKeys[action->item].neverCloses && !ended_) {
+                Window* window = windows_->find(action->window);
+                if (!window || !window->isVisible()) return failure(step, "the key closed or hid its window");
+            }
         }
         return std::nullopt;
     }
@@ -220,10 +238,15 @@ private:
         const int closeBox = visible.size() > 1 ? 40 : 5;
         const int roll = std::uniform_int_distribution<int>(0, 999)(random_);
         Action action{Verb::CloseBox, window.name()};
-        if (roll < 450 && !reach.edits.empty())
+        if (roll < 420 && !reach.edits.empty()) {
             action = anyOf(reach.edits);
-        else if (roll < 1000 - closeBox && !reach.presses.empty())
+        } else if (roll < 470) {
+            QWidget* focus = window.focusWidget();
+            action = {Verb::Key, window.name(), focus ? focus->objectName().toStdString() : std::string()};
+            action.item = std::uniform_int_distribution<int>(0, std::size(kKeys) - 1)(random_);
+        } else if (roll < 1000 - closeBox && !reach.presses.empty()) {
             action = rarelyEnding(reach.presses);
+        }
         if (action.verb == Verb::Type) action.text = textToType(window, action.control);
         if (action.verb == Verb::Pick) {
             auto* combo = qobject_cast<QComboBox*>(window.control(action.control));
@@ -277,6 +300,14 @@ private:
             case Verb::Trigger:
                 qobject_cast<QAction*>(window->control(action.control))->trigger();
                 break;
+            case Verb::Key: {
+                QWidget* focus = window->focusWidget();
+                QTest::keyClick(focus && focus->isVisible() ? focus : window, kKeys[action.item].key);
+                // A blank typed into a field is the user's text there.
+                if (auto* field = qobject_cast<QLineEdit*>(focus); field && windows_->find(action.window) == window)
+                    typed_[window][field->objectName().toStdString()].insert(field->text());
+                break;
+            }
             case Verb::CloseBox:
                 window->close();
                 break;
