@@ -103,17 +103,18 @@ QString fromUtf8(const std::string& text) {
 }
 
 // Which program windows are on screen, from their own show and hide events, so
-// that the moment the program ends can be judged by what the user still saw.
+// that the moment the program ends can be judged by what the user still saw:
+// the windows that the end itself takes down do not count as hidden before it.
 class ScreenWatch : public QObject {
 public:
     std::set<const QObject*> shown;
-    bool frozen = false;  // once the program ends, its windows go without counting
+    const WindowRegistry* program = nullptr;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (!frozen && qobject_cast<Window*>(object)) {
+        if (qobject_cast<Window*>(object)) {
             if (event->type() == QEvent::Show) shown.insert(object);
-            if (event->type() == QEvent::Hide) shown.erase(object);
+            if (event->type() == QEvent::Hide && !(program && program->hasEnded())) shown.erase(object);
         }
         return false;
     }
@@ -123,6 +124,7 @@ class Walk {
 public:
     Walk(std::uint64_t seed, ScreenWatch& screen) : seed_(seed), random_(seed), screen_(screen) {}
     ~Walk() {
+        screen_.program = nullptr;
         windows_.reset();
         settle();
     }
@@ -137,11 +139,7 @@ public:
             ++actionsPerWindow_[action->window];
             if (auto fault = perform(*action)) return failure(step, *fault);
             settle();
-            if (auto fault = check()) return failure(step, *fault);
-            if (action->verb == Verb::Key && kKeys[action->item].neverCloses && !ended_) {
-                Window* window = windows_->find(action->window);
-                if (!window || !window->isVisible()) return failure(step, "the key closed or hid its window");
-            }
+            if (auto fault = check(*action)) return failure(step, *fault);
         }
         return std::nullopt;
     }
@@ -151,26 +149,27 @@ public:
 
 private:
     void startProgram() {
+        screen_.program = nullptr;
         windows_.reset();
         settle();
         ended_ = false;
         endFault_.reset();
         typed_.clear();
         screen_.shown.clear();
-        screen_.frozen = false;
         log_.clear();
         ++programRuns_;
         windows_ = std::make_unique<WindowRegistry>([this] { programEnded(); });
+        screen_.program = windows_.get();
         windows_->show("ks");
         settle();
     }
 
     void programEnded() {
         ended_ = true;
-        screen_.frozen = true;
-        if (!screen_.shown.empty() && !(current_ && isEndingPath(*current_)))
-            endFault_ = "the program ended with " + std::to_string(screen_.shown.size()) +
-                        " window(s) on screen, though not through an ending path";
+        if (screen_.shown.empty() || (current_ && isEndingPath(*current_))) return;
+        std::string onScreen;
+        for (const QObject* window : screen_.shown) onScreen += " " + window->objectName().toStdString();
+        endFault_ = "the program ended though not through an ending path, with on screen:" + onScreen;
     }
 
     std::vector<Window*> visibleWindows() const {
@@ -354,7 +353,7 @@ private:
         return live;
     }
 
-    std::optional<std::string> check() {
+    std::optional<std::string> check(const Action& action) {
         const std::vector<Window*> live = liveWindows();
         if (ended_) {
             if (endFault_) return endFault_;
@@ -372,6 +371,10 @@ private:
                 return "a second instance of " + window->name() + ", or one the registry no longer holds, " +
                        (window->isVisible() ? "is on screen" : "is left over");
         if (visibleWindows().empty()) return "no window is on screen, yet the program runs on";
+        if (action.verb == Verb::Key && kKeys[action.item].neverCloses) {
+            Window* window = windows_->find(action.window);
+            if (!window || !window->isVisible()) return std::string(kKeys[action.item].name) + " closed its window";
+        }
 
         std::erase_if(typed_, [&](const auto& entry) {
             return std::find(live.begin(), live.end(), entry.first) == live.end();
