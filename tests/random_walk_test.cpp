@@ -108,12 +108,13 @@ QString fromUtf8(const std::string& text) {
 class ScreenWatch : public QObject {
 public:
     std::set<const QObject*> shown;
+    const QObject* latest = nullptr;  // the window shown last, in front of the others
     const WindowRegistry* program = nullptr;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (qobject_cast<Window*>(object)) {
-            if (event->type() == QEvent::Show) shown.insert(object);
+            if (event->type() == QEvent::Show) shown.insert(latest = object);
             if (event->type() == QEvent::Hide && !(program && program->hasEnded())) shown.erase(object);
         }
         return false;
@@ -155,7 +156,9 @@ private:
         ended_ = false;
         endFault_.reset();
         typed_.clear();
+        lastPress_.reset();
         screen_.shown.clear();
+        screen_.latest = nullptr;
         log_.clear();
         ++programRuns_;
         windows_ = std::make_unique<WindowRegistry>([this] { programEnded(); });
@@ -228,10 +231,26 @@ private:
         return reach;
     }
 
+    // A user mostly works in the window that came up last, and clicks through
+    // a sequence of pages with the button in the same place: the walk does
+    // too, so that it gets as deep into a wizard as into a menu.
+    Window& chooseWindow(const std::vector<Window*>& visible) {
+        if (percent() < 70)
+            for (Window* window : visible)
+                if (window == screen_.latest) return *window;
+        return *anyOf(visible);
+    }
+    std::optional<Action> pressAgain(const Reach& reach) {
+        if (!lastPress_ || percent() >= 50) return std::nullopt;
+        for (const Action& press : reach.presses)
+            if (press.control == *lastPress_) return press;
+        return std::nullopt;
+    }
+
     std::optional<Action> chooseAction() {
         const std::vector<Window*> visible = visibleWindows();
         if (visible.empty()) return std::nullopt;
-        Window& window = *anyOf(visible);
+        Window& window = chooseWindow(visible);
         Reach reach = reachOf(window);
         // The close box of the last window on screen ends the program: rarely.
         const int closeBox = visible.size() > 1 ? 40 : 5;
@@ -244,8 +263,9 @@ private:
             action = {Verb::Key, window.name(), focus ? focus->objectName().toStdString() : std::string()};
             action.item = std::uniform_int_distribution<int>(0, std::size(kKeys) - 1)(random_);
         } else if (roll < 1000 - closeBox && !reach.presses.empty()) {
-            action = rarelyEnding(reach.presses);
+            action = pressAgain(reach).value_or(rarelyEnding(reach.presses));
         }
+        if (action.verb == Verb::Click || action.verb == Verb::Trigger) lastPress_ = action.control;
         if (action.verb == Verb::Type) action.text = textToType(window, action.control);
         if (action.verb == Verb::Pick) {
             auto* combo = qobject_cast<QComboBox*>(window.control(action.control));
@@ -424,6 +444,7 @@ private:
     bool ended_ = false;
     std::optional<std::string> endFault_;
     std::optional<Action> current_;
+    std::optional<std::string> lastPress_;
     std::map<const Window*, std::map<std::string, std::set<QString>>> typed_;
     std::vector<std::string> log_;
     int messageBoxes_ = 0;
