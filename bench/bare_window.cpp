@@ -58,6 +58,7 @@ QWidget* bareControl(const WindowSpec& window, const ControlSpec& spec, QWidget*
         auto* label = new QLabel(qs(spec.text), client);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (spec.isClickable) label->setCursor(Qt::PointingHandCursor);
         widget = label;
         break;
     }

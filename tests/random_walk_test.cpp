@@ -211,7 +211,7 @@ private:
                 reach.edits.push_back({Verb::Type, name, control.name});
             } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
                 if (!field->isReadOnly()) reach.edits.push_back({Verb::Type, name, control.name});
-            } else if (qobject_cast<QAbstractButton*>(widget) || window.kind().clicks.contains(control.name)) {
+            } else if (qobject_cast<QAbstractButton*>(widget) || control.isClickable) {
                 reach.presses.push_back({Verb::Click, name, control.name});
             }
         }
