@@ -50,7 +50,9 @@ QWidget* bareControl(const WindowSpec& window, const ControlSpec& spec, QWidget*
         line->setFrameShadow(QFrame::Plain);
         line->setForegroundRole(QPalette::Dark);
         line->setGeometry(QRect(QPoint(spec.rect.x, spec.rect.y),
-                                QPoint(spec.rect.x + spec.rect.width, spec.rect.y + spec.rect.height)).normalized());
+                                QPoint(spec.rect.x + spec.rect.width, spec.rect.y + spec.rect.height))
+                              .normalized()
+                              .adjusted(0, 0, 1, 1));
         return line;
     }
     case ControlKind::Label:
