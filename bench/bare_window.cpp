@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSvgWidget>
 
@@ -28,6 +29,9 @@ QWidget* bareControl(const WindowSpec& window, const ControlSpec& spec, QWidget*
         break;
     case ControlKind::Button:
         widget = new QPushButton(qs(spec.text), client);
+        break;
+    case ControlKind::Option:
+        widget = new QRadioButton(qs(spec.text), client);
         break;
     case ControlKind::ComboBox: {
         auto* combo = new QComboBox(client);
@@ -55,8 +59,7 @@ QWidget* bareControl(const WindowSpec& window, const ControlSpec& spec, QWidget*
                               .adjusted(0, 0, 1, 1));
         return line;
     }
-    case ControlKind::Label:
-    default: {  // a kind without a plain counterpart yet shows as its text
+    case ControlKind::Label: {
         auto* label = new QLabel(qs(spec.text), client);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

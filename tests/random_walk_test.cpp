@@ -48,7 +48,8 @@ constexpr EndingPath kEndingPaths[] = {{"ks", "退出"}, {"xsjg", "Command1"}};
 enum class Verb { Type, Pick, Click, Trigger, Key, CloseBox };
 
 // The keys a user presses without typing: the ones that must never close a
-// window (Enter, Escape), and those that move the focus or press what has it.
+// window (Enter, Escape), and those that move the focus, press what has it or
+// move the choice of an option group.
 struct KeyPress {
     Qt::Key key;
     const char* name;
@@ -56,7 +57,8 @@ struct KeyPress {
 };
 constexpr KeyPress kKeys[] = {{Qt::Key_Return, "Enter", true}, {Qt::Key_Enter, "keypad Enter", true},
                               {Qt::Key_Escape, "Escape", true}, {Qt::Key_Tab, "Tab", false},
-                              {Qt::Key_Space, "Space", false}};
+                              {Qt::Key_Space, "Space", false}, {Qt::Key_Down, "Down", false},
+                              {Qt::Key_Up, "Up", false}};
 
 struct Action {
     Verb verb = Verb::CloseBox;
