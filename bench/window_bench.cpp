@@ -1,8 +1,11 @@
 // Measures one thing per run and prints it, for scripts/bench to gather:
 //
 //   window_bench kinds                     every window of the catalogue, one a line
-//   window_bench open program|bare KIND    the start window shown, then KIND's first
-//                                          open and its reopens, in ms
+//   window_bench reads KIND                the windows that KIND's Load creates
+//   window_bench open program|bare KIND [READ...]
+//                                          the start window shown, then KIND's first
+//                                          open and its reopens, in ms; the bare copy
+//                                          builds the windows READ at its first open
 //   window_bench memory program|bare       resident memory at start, with every
 //                                          window open (created, hidden) and with
 //                                          every window on screen, in kB
@@ -116,12 +119,29 @@ private:
     std::map<std::string, std::unique_ptr<QWidget>> bareWindows_;
 };
 
-int openWindow(bool bare, const std::string& kind) {
+// The windows that a window's Load creates by reading them (the result window
+// reads the pages whose results it shows), found in a process of its own so
+// that the measuring processes start cold.
+int listWindowsRead(const std::string& kind) {
+    WindowRegistry windows([] {});
+    windows.touch(kind);
+    for (const WindowKind* other : allWindowKinds())
+        if (other->spec.name != kind && windows.find(other->spec.name)) std::printf("%s\n", other->spec.name.c_str());
+    return 0;
+}
+
+// The first open builds, in the bare copy, the windows that the program's Load
+// reads too (hidden, as the Load leaves them), so that both do the same work.
+int openWindow(bool bare, const std::string& kind, const std::vector<std::string>& windowsRead) {
     const int asked = qEnvironmentVariableIntValue("KOVAREL_BENCH_REOPENS");  // more, for a profile
     const int reopens = asked > 0 ? asked : 15;
     Opener opener(bare);
     timeToPainted("ks", [&] { opener.open("ks"); });
-    const double first = timeToPainted(kind, [&] { opener.open(kind); });
+    const double first = timeToPainted(kind, [&] {
+        if (bare)
+            for (const std::string& read : windowsRead) opener.create(read);
+        opener.open(kind);
+    });
     std::vector<double> again;
     for (int i = 0; i < reopens; ++i) {
         opener.close(kind);
@@ -200,7 +220,8 @@ int main(int argc, char* argv[]) {
         for (const WindowKind* kind : allWindowKinds()) std::printf("%s\n", kind->spec.name.c_str());
         return 0;
     }
-    if (mode == "open" && argc == 4) return openWindow(bare, argv[3]);
+    if (mode == "reads" && argc == 3) return listWindowsRead(argv[2]);
+    if (mode == "open" && argc >= 4) return openWindow(bare, argv[3], std::vector<std::string>(argv + 4, argv + argc));
     if (mode == "memory" && argc == 3) return measureMemory(bare);
     if (mode == "calculate") return measureCalculations();
     return usage();
