@@ -44,8 +44,14 @@ QWidget* bareControl(const WindowSpec& window, const ControlSpec& spec, QWidget*
         const QString resource = QStringLiteral(":/assets/%1/%2.%3").arg(qs(window.name), qs(spec.name), qs(spec.asset));
         // An SVG as Qt itself shows one; formula markup has no Qt form, so both
         // windows draw it with the same picture widget.
-        if (spec.asset == "svg") widget = new QSvgWidget(resource, client);
-        else widget = new FormulaPicture(resource, client);
+        if (spec.asset == "svg") {
+            widget = new QSvgWidget(resource, client);
+        } else {
+            auto* formula = new FormulaPicture(resource, client);
+            if (spec.ground)
+                formula->setGround(QColor(spec.ground->red, spec.ground->green, spec.ground->blue), spec.dottedGrid);
+            widget = formula;
+        }
         break;
     }
     case ControlKind::Line: {
