@@ -24,9 +24,14 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 QWidget* bareControl(const WindowSpec& window, const ControlSpec& spec, QWidget* client) {
     QWidget* widget = nullptr;
     switch (spec.kind) {
-    case ControlKind::NumberField:
-        widget = new QLineEdit(spec.role == Role::Output ? QString() : qs(spec.text), client);
+    case ControlKind::NumberField: {
+        auto* field = new QLineEdit(spec.role == Role::Output ? QString() : qs(spec.text), client);
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Text, QColor(72, 72, 72));  // greyed, still legible
+        field->setPalette(palette);
+        widget = field;
         break;
+    }
     case ControlKind::Button:
         widget = new QPushButton(qs(spec.text), client);
         break;
@@ -41,7 +46,8 @@ QWidget* bareControl(const WindowSpec& window, const ControlSpec& spec, QWidget*
         break;
     }
     case ControlKind::Picture: {
-        const QString resource = QStringLiteral(":/assets/%1/%2.%3").arg(qs(window.name), qs(spec.name), qs(spec.asset));
+        const std::string& assetWindow = spec.assetWindow.empty() ? window.name : spec.assetWindow;
+        const QString resource = QStringLiteral(":/assets/%1/%2.%3").arg(qs(assetWindow), qs(spec.name), qs(spec.asset));
         // An SVG as Qt itself shows one; formula markup has no Qt form, so both
         // windows draw it with the same picture widget.
         if (spec.asset == "svg") {
