@@ -65,6 +65,7 @@ QWidget* bareControl(const WindowSpec& window, const ControlSpec& spec, QWidget*
         line->setFrameShape(spec.rect.height == 0 ? QFrame::HLine : QFrame::VLine);
         line->setFrameShadow(QFrame::Plain);
         line->setForegroundRole(QPalette::Dark);
+        line->setObjectName(qs(spec.name));
         line->setGeometry(QRect(QPoint(spec.rect.x, spec.rect.y),
                                 QPoint(spec.rect.x + spec.rect.width, spec.rect.y + spec.rect.height))
                               .normalized()
@@ -80,6 +81,7 @@ QWidget* bareControl(const WindowSpec& window, const ControlSpec& spec, QWidget*
         break;
     }
     }
+    widget->setObjectName(qs(spec.name));
     widget->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
     widget->setFont(songti(spec.points.value_or(window.points), spec.bold));
     if (spec.colour) {
@@ -119,8 +121,12 @@ QWidget* bareWindow(const WindowSpec& spec) {
                                                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window->setObjectName(qs(spec.name));
     window->setWindowTitle(qs(spec.caption));
-    window->setWindowIcon(QIcon(spec.icon == Icon::Loop ? QStringLiteral(":/assets/icons/loop.svg")
-                                                        : QStringLiteral(":/assets/icons/program.svg")));
+    // One icon of each kind for the whole process, as any Qt program with many
+    // windows of one icon would hold it, so the ratio measures the window model
+    // alone and not how often an icon is drawn.
+    static const QIcon programIcon(QStringLiteral(":/assets/icons/program.svg"));
+    static const QIcon loopIcon(QStringLiteral(":/assets/icons/loop.svg"));
+    window->setWindowIcon(spec.icon == Icon::Loop ? loopIcon : programIcon);
     window->setFont(songti(spec.points));
 
     int menuHeight = 0;
@@ -138,6 +144,23 @@ QWidget* bareWindow(const WindowSpec& spec) {
     if (QScreen* screen = QGuiApplication::primaryScreen())
         window->move(screen->availableGeometry().center() - window->rect().center());
     return window;
+}
+
+void makeChanges(QWidget& window, const std::vector<std::string>& changes) {
+    for (const std::string& change : changes) {
+        const std::size_t tab = change.find('\t');
+        const QString name = qs(change.substr(1, tab == std::string::npos ? std::string::npos : tab - 1));
+        auto* control = window.findChild<QWidget*>(name);
+        if (!control) continue;
+        if (change[0] == '=') {
+            if (auto* field = qobject_cast<QLineEdit*>(control)) {
+                field->setText(qs(change.substr(tab + 1)));
+                field->setCursorPosition(0);
+            }
+        } else {
+            control->setVisible(change[0] == '+');
+        }
+    }
 }
 
 }  // namespace kovarel::bench

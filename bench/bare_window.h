@@ -6,6 +6,8 @@
 // window, the reference the benchmarks hold the real window against.
 
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "common/window_spec.h"
 
@@ -13,5 +15,9 @@ namespace kovarel::bench {
 
 // Built and centred, not yet shown; the caller owns it.
 QWidget* bareWindow(const WindowSpec& spec);
+
+// Makes in a bare copy, with plain Qt calls, what a window's Load changes:
+// "+NAME" shows a control, "-NAME" hides it, "=NAME<tab>TEXT" sets a field's text.
+void makeChanges(QWidget& window, const std::vector<std::string>& changes);
 
 }  // namespace kovarel::bench

@@ -2,10 +2,14 @@
 //
 //   window_bench kinds                     every window of the catalogue, one a line
 //   window_bench reads KIND                the windows that KIND's Load creates
-//   window_bench open program|bare KIND [READ...]
+//   window_bench loaded KIND               what KIND's Load changes in its window, one
+//                                          change a line: a control shown (+NAME) or
+//                                          hidden (-NAME), a field's text (=NAME<tab>TEXT)
+//   window_bench open program|bare KIND [READ...] [CHANGE...]
 //                                          the start window shown, then KIND's first
 //                                          open and its reopens, in ms; the bare copy
 //                                          builds the windows READ at its first open
+//                                          and makes the Load's changes itself
 //   window_bench memory program|bare       resident memory at start, with every
 //                                          window open (created, hidden) and with
 //                                          every window on screen, in kB
@@ -99,8 +103,17 @@ public:
     QWidget& create(const std::string& name) {
         if (!bare_) return windows_.touch(name);
         auto& window = bareWindows_[name];
-        if (!window) window.reset(bench::bareWindow(findWindowKind(name)->spec));
+        if (!window) {
+            window.reset(bench::bareWindow(findWindowKind(name)->spec));
+            if (auto changes = loadChanges_.find(name); changes != loadChanges_.end())
+                bench::makeChanges(*window, changes->second);
+        }
         return *window;
+    }
+    // The bare copy of a window shows what the window shows once its Load has
+    // run: it makes the Load's changes with plain Qt calls after building.
+    void setLoadChanges(const std::string& name, std::vector<std::string> changes) {
+        loadChanges_[name] = std::move(changes);
     }
     void open(const std::string& name) {
         if (bare_) create(name).show();
@@ -117,6 +130,7 @@ private:
     bool bare_;
     WindowRegistry windows_;
     std::map<std::string, std::unique_ptr<QWidget>> bareWindows_;
+    std::map<std::string, std::vector<std::string>> loadChanges_;
 };
 
 // The windows that a window's Load creates by reading them (the result window
@@ -130,12 +144,36 @@ int listWindowsRead(const std::string& kind) {
     return 0;
 }
 
+// What the Load of a window changes against its description (the controls it
+// shows or hides, the texts it writes: blank outputs, copied results), found in
+// a process of its own like the windows it reads.
+int listLoadChanges(const std::string& kind) {
+    WindowRegistry windows([] {});
+    Window& window = windows.touch(kind);
+    for (const ControlSpec& control : window.kind().spec.controls) {
+        if (window.isShown(control.name) != control.visible)
+            std::printf("%c%s\n", control.visible ? '-' : '+', control.name.c_str());
+        const std::string built = control.role == Role::Output ? "" : control.text;
+        const std::string loaded = window.text(control.name).toStdString();
+        if (control.kind == ControlKind::NumberField && loaded != built)
+            std::printf("=%s\t%s\n", control.name.c_str(), loaded.c_str());
+    }
+    return 0;
+}
+
+bool isLoadChange(const std::string& argument) { return !argument.empty() && std::strchr("+-=", argument[0]); }
+
 // The first open builds, in the bare copy, the windows that the program's Load
-// reads too (hidden, as the Load leaves them), so that both do the same work.
-int openWindow(bool bare, const std::string& kind, const std::vector<std::string>& windowsRead) {
+// reads too (hidden, as the Load leaves them), and makes the Load's changes, so
+// that both do the same work.
+int openWindow(bool bare, const std::string& kind, const std::vector<std::string>& arguments) {
     const int asked = qEnvironmentVariableIntValue("KOVAREL_BENCH_REOPENS");  // more, for a profile
     const int reopens = asked > 0 ? asked : 15;
+    std::vector<std::string> windowsRead, loadChanges;
+    for (const std::string& argument : arguments)
+        (isLoadChange(argument) ? loadChanges : windowsRead).push_back(argument);
     Opener opener(bare);
+    opener.setLoadChanges(kind, loadChanges);
     timeToPainted("ks", [&] { opener.open("ks"); });
     const double first = timeToPainted(kind, [&] {
         if (bare)
@@ -204,7 +242,7 @@ int measureCalculations() {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: window_bench kinds | open program|bare KIND | memory program|bare | calculate\n");
+    std::fprintf(stderr, "usage: window_bench kinds | reads KIND | loaded KIND | open program|bare KIND | memory program|bare | calculate\n");
     return 2;
 }
 
@@ -221,6 +259,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (mode == "reads" && argc == 3) return listWindowsRead(argv[2]);
+    if (mode == "loaded" && argc == 3) return listLoadChanges(argv[2]);
     if (mode == "open" && argc >= 4) return openWindow(bare, argv[3], std::vector<std::string>(argv + 4, argv + argc));
     if (mode == "memory" && argc == 3) return measureMemory(bare);
     if (mode == "calculate") return measureCalculations();
