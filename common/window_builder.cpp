@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <functional>
 
 #include "common/fonts.h"
@@ -68,6 +69,20 @@ protected:
 
 private:
     std::function<void()> onClick_;
+};
+
+// The drop-down rows of a combo box, with room above and below their text: the
+// list's own rows are only as tall as the font, so glyphs touch the row edges.
+class RoomyListRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 2 * kPadding);
+    }
+
+private:
+    static constexpr int kPadding = 3;
 };
 
 // Runs the window's Click of a control through the registry, so that the end of
@@ -142,7 +157,12 @@ QWidget* createControl(Window& window, const WindowSpec& windowSpec, const Contr
     case ControlKind::ComboBox: {
         auto* combo = new QComboBox(client);
         combo->setEditable(true);
+        // The text is exactly what the user typed or picked: no completion from
+        // the list, and with no completer the box matches its items with case
+        // when the editor loses the focus. Enter adds nothing to the list.
+        combo->setCompleter(nullptr);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setItemDelegate(new RoomyListRows(combo));
         for (const std::string& item : spec.items) combo->addItem(qs(item));
         combo->setEditText(qs(spec.text));
         widget = combo;

@@ -1,6 +1,9 @@
 // The start window `ks`: the module choice, the door into every module.
 
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
 
 #include "common/window.h"
 #include "common/window_registry.h"
@@ -31,9 +34,19 @@ void enterModule(const ModuleChoice& module, WindowRegistry& windows) {
     windows.hide("ks");
 }
 
+// Wide enough that a window manager's frame shows the whole title "Kovarel专业版"
+// beside its buttons; the box would otherwise shrink to its one short line.
+constexpr int kMessageWidth = 260;
+
 void askForAChoice(Window& start) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kProgramTitle), QStringLiteral("请选择您要进入的模块"),
                     QMessageBox::Ok, &start);
+    // A plain "OK": no button of the program carries the style's icons.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        text->setAlignment(Qt::AlignCenter);
+        text->setMinimumWidth(kMessageWidth - 2 * box.style()->pixelMetric(QStyle::PM_LayoutLeftMargin));
+    }
     box.exec();
 }
 

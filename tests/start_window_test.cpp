@@ -1,4 +1,6 @@
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,6 +36,9 @@ private slots:
         QCOMPARE(combo->itemText(0), QStringLiteral("电源模块"));
         QCOMPARE(combo->itemText(1), QStringLiteral("PFC模块"));
         QCOMPARE(combo->itemText(2), QStringLiteral("环路模块"));
+        // The drop-down rows leave room above and below their text.
+        for (int row = 0; row < combo->count(); ++row)
+            QVERIFY(combo->view()->sizeHintForRow(row) >= combo->fontMetrics().height() + 4);
         QCOMPARE(ks.text("Label3"), QStringLiteral("请选择模块"));
         QCOMPARE(textColour(ks, "Label3"), QColor(0, 0, 255));
         QCOMPARE(ks.text("Label1"), QStringLiteral("*"));
@@ -73,6 +78,12 @@ private slots:
             QCOMPARE(box.buttons().size(), 1);
             QCOMPARE(box.standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
             QVERIFY(box.isModal());
+            // Room for the whole title beside a frame's buttons, the text centred,
+            // and a plain OK without the style's icon.
+            QVERIFY(box.width() >= 240);
+            auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(text && text->alignment().testFlag(Qt::AlignHCenter));
+            QVERIFY(box.button(QMessageBox::Ok)->icon().isNull());
         });
         test::click(ks, "Command1");
         QVERIFY(*answered);
@@ -128,6 +139,56 @@ private slots:
         QVERIFY(!ks.isVisible());
         QCOMPARE(program.windows.find("ks"), &ks);  // hidden, not closed
         QCOMPARE(program.ends, 0);
+    }
+
+    // Keys into the combo box's own editor, then a mouse click on "登录" that takes
+    // the focus from the editor, as a user's does: the text compared is exactly
+    // what was typed, never completed from the list nor matched without case.
+    void typedByKeys_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("pressEnter");
+        QTest::addColumn<QString>("mainWindow");  // empty: nothing happens
+        QTest::newRow("start of a module's text") << QStringLiteral("电源") << false << QString();
+        QTest::newRow("one character") << QStringLiteral("环") << false << QString();
+        QTest::newRow("lower case") << QStringLiteral("pfc") << false << QString();
+        QTest::newRow("lower case, Enter") << QStringLiteral("pfc") << true << QString();
+        QTest::newRow("lower-case module text") << QStringLiteral("pfc模块") << true << QString();
+        QTest::newRow("trailing blank") << QStringLiteral("PFC模块 ") << false << QString();
+        QTest::newRow("in full") << QStringLiteral("PFC模块") << false << QStringLiteral("PFC");
+        QTest::newRow("in full, Enter") << QStringLiteral("环路模块") << true << QStringLiteral("Quelmar");
+    }
+    void typedByKeys() {
+        QFETCH(QString, typed);
+        QFETCH(bool, pressEnter);
+        QFETCH(QString, mainWindow);
+        test::Program program;
+        Window& ks = program.windows.show("ks");
+        QApplication::setActiveWindow(&ks);
+        QVERIFY(QTest::qWaitForWindowActive(&ks));
+        auto* combo = test::controlOf<QComboBox>(ks, "Combo1");
+        QLineEdit* editor = combo->lineEdit();
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_Backspace);  // the blank the Load wrote
+        test::typeKeys(editor, typed);
+        if (pressEnter) QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(editor->text(), typed);
+
+        auto answered = test::answerNextMessageBox([](QMessageBox&) {});
+        test::click(ks, "Command1");
+        QTest::qWait(10);
+        QVERIFY(!*answered);
+        QCOMPARE(combo->count(), 3);  // Enter adds nothing to the list
+        for (const char* module : {"开关Kovarel", "PFC", "Quelmar"}) {
+            Window* opened = program.windows.find(module);
+            QCOMPARE(opened != nullptr, mainWindow == QLatin1String(module));
+        }
+        if (mainWindow.isEmpty()) {
+            QVERIFY(ks.isVisible());
+            QCOMPARE(ks.text("Combo1"), typed);
+        } else {
+            QVERIFY(program.windows.find(mainWindow.toStdString())->isVisible());
+            QVERIFY(!ks.isVisible());
+        }
     }
 
     void pickingFromTheListEntersToo() {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -21,6 +22,23 @@ void type(Window& window, std::string_view control, const QString& text) {
     QVERIFY2(field, "no text field of that name");
     field->selectAll();
     field->insert(text);
+}
+
+void typeKeys(QWidget* editor, const QString& text) {
+    for (qsizetype start = 0; start < text.size();) {
+        const bool latin = text[start].unicode() < 0x80;
+        qsizetype end = start;
+        while (end < text.size() && (text[end].unicode() < 0x80) == latin) ++end;
+        const QString run = text.mid(start, end - start);
+        if (latin) {
+            QTest::keyClicks(editor, run);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(run);
+            QApplication::sendEvent(editor, &commit);
+        }
+        start = end;
+    }
 }
 
 void click(Window& window, std::string_view control) {

@@ -31,6 +31,11 @@ T* controlOf(Window& window, std::string_view name) {
 
 // Replaces the text of a field or an editable combo box as typing would.
 void type(Window& window, std::string_view control, const QString& text);
+// Types into a control that has the focus as a user's keyboard does: Latin
+// characters as key presses, every run of other characters (Chinese) committed
+// at once by an input method. Completion and the like see what a user's typing
+// passes them.
+void typeKeys(QWidget* editor, const QString& text);
 // Clicks a button, an option button or a label with the mouse, or triggers a menu item.
 void click(Window& window, std::string_view control);
 // Presses a key in a control, as the user would with the focus there.
