@@ -24,19 +24,21 @@ std::vector<ControlSpec> controls() {
         picture("Image1", {8, 0, 160, 34}, "txt").font(14, true),
         picture("Image2", {8, 34, 196, 204}, "txt").font(10.5),
     };
-    // Rows 1 to 3 hold a field per class at nearly one place: the forward
-    // class's fields of rows 1 and 2 stand 8 pixels above the flyback ones.
+    // Rows 1 to 3 hold a field per class at nearly one place: the flyback
+    // fields stand level with their caption lines, the forward class's fields of
+    // rows 1 and 2 eight pixels higher. Fields 25 high on the 28-pixel pitch leave
+    // 3 pixels between the rows of either class.
     struct Row {
         int line;
         const char* unitName;
         const char* unit;
-        std::vector<std::pair<std::string_view, int>> fields;  // name, shift from the line's middle
+        std::vector<std::pair<std::string_view, int>> fields;  // name, shift up or down from level
     };
     const ConverterClass& forward = kConverterClasses[0];
     const ConverterClass& flyback = kConverterClasses[1];
     const Row rows[] = {
-        {0, "Label1", "db", {{forward.shownAs[0], -4}, {flyback.shownAs[0], 4}}},
-        {1, "Label2", "Hz", {{forward.shownAs[1], -4}, {flyback.shownAs[1], 4}}},
+        {0, "Label1", "db", {{forward.shownAs[0], -8}, {flyback.shownAs[0], 0}}},
+        {1, "Label2", "Hz", {{forward.shownAs[1], -8}, {flyback.shownAs[1], 0}}},
         {2, "Label5", "Hz", {{forward.shownAs[2], 0}, {flyback.shownAs[2], 0}}},
         {4, "Label6", "db", {{kCompensatorShownAs[0], 0}}},
         {5, "Label3", "Hz", {{kCompensatorShownAs[1], 0}}},

@@ -427,6 +427,17 @@ private slots:
         const bool forward = otherClassPage == "fjhlsj";
         for (const char* field : {"Text1", "Text2", "Text3"}) QCOMPARE(results.isShown(field), forward);
         for (const char* field : {"Text4", "Text5", "Text6"}) QCOMPARE(results.isShown(field), !forward);
+        // The shown fields stand apart, each with its own border; the forward
+        // class's rows 1 and 2 are 8 pixels above the flyback ones, row 3 level.
+        const QList<QLineEdit*> fields = results.findChildren<QLineEdit*>();
+        for (QLineEdit* one : fields)
+            for (QLineEdit* other : fields)
+                if (one != other && one->isVisibleTo(&results) && other->isVisibleTo(&results))
+                    QVERIFY2(!one->geometry().adjusted(-1, -1, 1, 1).intersects(other->geometry()),
+                             qPrintable(one->objectName() + " touches " + other->objectName()));
+        const auto top = [&](const char* field) { return test::controlOf<QLineEdit>(results, field)->y(); };
+        QCOMPARE((QList<int>{top("Text4") - top("Text1"), top("Text5") - top("Text2"), top("Text6") - top("Text3")}),
+                 (QList<int>{8, 8, 0}));
         // the page of the class not chosen exists, hidden, with the results of its defaults
         Window& other = find(program, qPrintable(otherClassPage));
         QVERIFY(!other.isVisible());
