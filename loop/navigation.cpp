@@ -13,16 +13,14 @@ constexpr std::string_view kStartWindow = "ks";
 constexpr std::string_view kMainWindow = "Quelmar";
 constexpr std::string_view kResultWindow = "xsjg";
 
-Step plainStep(Step::Does does, std::string_view window = {}) { return Step{does, window, 0, {}}; }
-
 // The branches of the design path follow the tables of classes and types, so
 // that the pages they lead to are named once.
 Route nextFromClassChoice() {
     Route route{kClassChoice, "Command2", {}};
     for (const ConverterClass& converter : kConverterClasses) {
         const Condition chosen = selected(kClassChoice, converter.option);
-        route.steps.push_back(show(converter.page).onlyIf(chosen));
-        route.steps.push_back(hide(kClassChoice).onlyIf(chosen));
+        route.steps.push_back(onlyIf(chosen, show(converter.page)));
+        route.steps.push_back(onlyIf(chosen, hide(kClassChoice)));
     }
     return route;
 }
@@ -30,14 +28,14 @@ Route nextFromClassChoice() {
 Route backFromCompensatorChoice() {
     Route route{kCompensatorChoice, "Command1", {hide(kCompensatorChoice)}};
     for (const ConverterClass& converter : kConverterClasses)
-        route.steps.push_back(show(converter.page).onlyIf(markerReads(converter.marker)));
+        route.steps.push_back(onlyIf(markerReads(converter.marker), show(converter.page)));
     return route;
 }
 
 Route nextFromCompensatorChoice() {
     Route route{kCompensatorChoice, "Command2", {hide(kCompensatorChoice)}};
     for (const CompensatorType& type : kCompensatorTypes)
-        route.steps.push_back(show(type.page).onlyIf(selected(kCompensatorChoice, type.option)));
+        route.steps.push_back(onlyIf(selected(kCompensatorChoice, type.option), show(type.page)));
     return route;
 }
 
@@ -83,8 +81,6 @@ std::vector<Route> allRoutes() {
 
 bool holds(const Condition& condition, WindowRegistry& windows) {
     switch (condition.on) {
-    case Condition::On::Always:
-        return true;
     case Condition::On::Selected:
         return windows.touch(condition.window).isSelected(condition.option);
     case Condition::On::MarkerReads: {
@@ -94,6 +90,39 @@ bool holds(const Condition& condition, WindowRegistry& windows) {
     }
     return false;
 }
+
+// Takes one step of a route from the window whose control was clicked; each
+// says whether the route goes on.
+class StepTaker {
+public:
+    StepTaker(const Route& route, Window& from) : route_(route), from_(from), windows_(from.registry()) {}
+
+    bool operator()(const WindowStep& step) const {
+        take(windows_, step);
+        return true;
+    }
+    bool operator()(const ConditionalStep& conditional) const {
+        if (holds(conditional.when, windows_)) take(windows_, conditional.step);
+        return true;
+    }
+    bool operator()(CalculatePage) const {
+        from_.calculate(route_.control);
+        return true;
+    }
+    bool operator()(SetMarker set) const {
+        windows_.touch(kCompensatorChoice).setText(kOriginMarker, QString::fromStdString(writeNumber(set.marker)));
+        return true;
+    }
+    bool operator()(EndProgram) const {
+        windows_.end();
+        return false;
+    }
+
+private:
+    const Route& route_;
+    Window& from_;
+    WindowRegistry& windows_;
+};
 
 void closeLeavingStartWindow(Window& window) {
     WindowRegistry& windows = window.registry();
@@ -108,21 +137,10 @@ Condition selected(std::string_view window, std::string_view option) {
 }
 Condition markerReads(int marker) { return Condition{Condition::On::MarkerReads, {}, {}, marker}; }
 
-Step Step::onlyIf(Condition condition) const {
-    Step conditional = *this;
-    conditional.when = condition;
-    return conditional;
-}
-Step calculate() { return plainStep(Step::Does::Calculate); }
-Step show(std::string_view window) { return plainStep(Step::Does::Show, window); }
-Step hide(std::string_view window) { return plainStep(Step::Does::Hide, window); }
-Step close(std::string_view window) { return plainStep(Step::Does::Close, window); }
-Step setMarker(int marker) {
-    Step set = plainStep(Step::Does::SetMarker);
-    set.marker = marker;
-    return set;
-}
-Step endProgram() { return plainStep(Step::Does::EndProgram); }
+ConditionalStep onlyIf(Condition condition, WindowStep step) { return {condition, std::move(step)}; }
+Step calculate() { return CalculatePage{}; }
+Step setMarker(int marker) { return SetMarker{marker}; }
+Step endProgram() { return EndProgram{}; }
 
 const std::vector<Route>& routes() {
     static const std::vector<Route> all = allRoutes();
@@ -130,30 +148,9 @@ const std::vector<Route>& routes() {
 }
 
 void follow(const Route& route, Window& from) {
-    WindowRegistry& windows = from.registry();
-    for (const Step& step : route.steps) {
-        if (!holds(step.when, windows)) continue;
-        switch (step.does) {
-        case Step::Does::Calculate:
-            from.calculate(route.control);
-            break;
-        case Step::Does::Show:
-            windows.show(step.window);
-            break;
-        case Step::Does::Hide:
-            windows.hide(step.window);
-            break;
-        case Step::Does::Close:
-            windows.close(step.window);
-            break;
-        case Step::Does::SetMarker:
-            windows.touch(kCompensatorChoice).setText(kOriginMarker, QString::fromStdString(writeNumber(step.marker)));
-            break;
-        case Step::Does::EndProgram:
-            windows.end();
-            return;
-        }
-    }
+    const StepTaker takeStep{route, from};
+    for (const Step& step : route.steps)
+        if (!std::visit(takeStep, step)) return;
 }
 
 WindowKind loopWindow(WindowSpec spec) {

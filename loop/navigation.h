@@ -5,18 +5,20 @@
 // after any of them.
 
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "common/window_kind.h"
+#include "common/window_steps.h"
 
 namespace kovarel::loop {
 
-// When a step runs: always, when an option of a window is selected, or when
+// When a conditional step runs: when an option of a window is selected, or when
 // the origin marker of `sjbchl` reads a number. Reading a window absent so far
 // creates it, as any read of one of its controls does.
 struct Condition {
-    enum class On { Always, Selected, MarkerReads };
-    On on = On::Always;
+    enum class On { Selected, MarkerReads };
+    On on;
     std::string_view window;
     std::string_view option;
     int marker = 0;
@@ -24,26 +26,19 @@ struct Condition {
 Condition selected(std::string_view window, std::string_view option);
 Condition markerReads(int marker);
 
-struct Step {
-    enum class Does {
-        Calculate,   // runs the formulas of the clicked button's own window
-        Show,        // shows a window, creating it (its Load runs) if absent
-        Hide,        // hides a window; an absent one is created hidden
-        Close,       // closes a window
-        SetMarker,   // writes which page led to `sjbchl`
-        EndProgram,  // ends the program at once; later steps do not run
-    };
-    Does does = Does::Show;
-    std::string_view window;
-    int marker = 0;
+// A step of a route: a window step, one taken only when its condition holds, or
+// one of the module's own.
+struct ConditionalStep {
     Condition when;
-
-    Step onlyIf(Condition condition) const;
+    WindowStep step;
 };
+struct CalculatePage {};           // runs the formulas of the clicked button's own window
+struct SetMarker { int marker; };  // writes which page led to `sjbchl`
+struct EndProgram {};              // ends the program at once; later steps do not run
+using Step = std::variant<WindowStep, ConditionalStep, CalculatePage, SetMarker, EndProgram>;
+
+ConditionalStep onlyIf(Condition condition, WindowStep step);
 Step calculate();
-Step show(std::string_view window);
-Step hide(std::string_view window);
-Step close(std::string_view window);
 Step setMarker(int marker);
 Step endProgram();
 

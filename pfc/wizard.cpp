@@ -10,20 +10,6 @@ namespace kovarel::pfc {
 
 namespace {
 
-Step show(std::string window) { return {Move::Show, std::move(window)}; }
-Step hide(std::string window) { return {Move::Hide, std::move(window)}; }
-Step close(std::string window) { return {Move::Close, std::move(window)}; }
-
-void perform(WindowRegistry& windows, const std::vector<Step>& steps) {
-    for (const Step& step : steps) {
-        switch (step.move) {
-        case Move::Show: windows.show(step.window); break;
-        case Move::Hide: windows.hide(step.window); break;
-        case Move::Close: windows.close(step.window); break;
-        }
-    }
-}
-
 const WizardPage& pageNamed(const std::string& name) {
     const auto& pages = wizardPages();
     auto found = std::find_if(pages.begin(), pages.end(), [&](const WizardPage& page) { return page.name == name; });
@@ -133,8 +119,7 @@ WindowKind wizardPage(const std::string& page, int clientWidth, int clientHeight
     kind.spec = {.name = page, .caption = wizard.caption, .clientWidth = clientWidth, .clientHeight = clientHeight,
                  .controls = std::move(controls)};
     for (const NavigationButton* button : {&wizard.back, &wizard.forward})
-        kind.clicks.emplace(button->name,
-                            [steps = button->steps](Window& self) { perform(self.registry(), steps); });
+        kind.clicks.emplace(button->name, taking(button->steps));
     if (!carried.empty()) {
         kind.load = [carried](Window& self) {
             for (const CarriedField& field : carried)

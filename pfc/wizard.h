@@ -10,23 +10,14 @@
 #include <vector>
 
 #include "common/window_kind.h"
+#include "common/window_steps.h"
 
 namespace kovarel::pfc {
-
-// One step of a button's Click, on one window, through the registry: showing
-// creates an absent window (its Load runs), hiding keeps it with its values,
-// closing destroys it. A page may close itself and then show another: its
-// handler runs on, since the registry deletes the closed window only later.
-enum class Move { Show, Hide, Close };
-struct Step {
-    Move move;
-    std::string window;
-};
 
 struct NavigationButton {
     std::string name;     // control name: "Command2"
     std::string caption;  // "下一步", "上一步 ", "结束"
-    std::vector<Step> steps;
+    std::vector<WindowStep> steps;
 };
 
 struct WizardPage {
