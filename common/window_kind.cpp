@@ -28,10 +28,6 @@ void nameCalculateButtons(WindowSpec& spec) {
 
 }  // namespace
 
-Handler showing(std::string window) {
-    return [window = std::move(window)](Window& from) { from.registry().show(window); };
-}
-
 const WindowKind* findWindowKind(std::string_view name) {
     auto found = catalogue().find(name);
     return found == catalogue().end() ? nullptr : found->second.get();

@@ -22,9 +22,6 @@ struct WindowKind {
     Handler closeBox;  // what the title-bar close box does instead of closing, if anything
 };
 
-// A Click that shows another window, creating it first if it is absent.
-Handler showing(std::string window);
-
 const WindowKind* findWindowKind(std::string_view name);
 std::vector<const WindowKind*> allWindowKinds();
 

@@ -25,4 +25,6 @@ Handler taking(std::vector<WindowStep> steps) {
     return [steps = std::move(steps)](Window& from) { take(from.registry(), steps); };
 }
 
+Handler showing(std::string_view window) { return taking({show(window)}); }
+
 }  // namespace kovarel

@@ -32,5 +32,7 @@ void take(WindowRegistry& windows, const std::vector<WindowStep>& steps);
 
 // A Click that takes the steps in order.
 Handler taking(std::vector<WindowStep> steps);
+// A Click that shows another window, creating it first if it is absent.
+Handler showing(std::string_view window);
 
 }  // namespace kovarel

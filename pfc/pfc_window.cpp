@@ -2,22 +2,16 @@
 // design wizard, opens the three circuit pictures and leads back to the start
 // window.
 
-#include "common/window.h"
-#include "common/window_registry.h"
+#include "common/window_steps.h"
 
 namespace kovarel {
 
 namespace {
 
-// The start window comes back as the user left it, still showing "PFC模块";
-// pages and pictures that are open stay open.
-void leaveModule(Window& pfc) {
-    WindowRegistry& windows = pfc.registry();
-    windows.show("ks");
-    windows.close(pfc.name());
-}
-
 WindowKind pfcWindow() {
+    // The start window comes back as the user left it, still showing "PFC模块";
+    // pages and pictures that are open stay open.
+    const Handler leaveModule = taking({show("ks"), close("PFC")});
     WindowKind kind;
     kind.spec = {.name = "PFC",
                  .caption = "PFCKovarel",

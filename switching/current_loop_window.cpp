@@ -5,6 +5,7 @@
 // current_loop_formulas.cpp.
 
 #include "common/window_kind.h"
+#include "common/window_steps.h"
 #include "switching/calculator_controls.h"
 
 namespace kovarel {

@@ -1,8 +1,8 @@
 // The switching-supply module's main window `开关Kovarel`: a menu bar whose items
 // open the calculator windows, and "退出", which leads back to a fresh start window.
 
-#include "common/window.h"
 #include "common/window_registry.h"
+#include "common/window_steps.h"
 
 namespace kovarel {
 
@@ -46,17 +46,6 @@ std::vector<Item> windowItems() {
     return items;
 }
 
-// Leaves the module: the start window is closed and shown again, so it comes
-// back created anew with no module chosen. Calculator windows stay open.
-void leaveModule(Window& mainMenu) {
-    WindowRegistry& windows = mainMenu.registry();
-    windows.close(mainMenu.name());
-    windows.close("ks");
-    windows.close("gs431");
-    windows.close("环路公式");
-    windows.show("ks");
-}
-
 WindowKind mainMenuWindow() {
     WindowKind kind;
     kind.spec = {.name = std::string(kMainMenuWindow), .caption = "开关Kovarel专业版 ", .clientWidth = 521,
@@ -69,6 +58,10 @@ WindowKind mainMenuWindow() {
     kind.spec.menus.push_back({kHeatsink.name, kHeatsink.name, {}});
     for (const Item& item : windowItems())
         kind.clicks.emplace(item.name, showing(item.window));
+    // Leaving the module closes the start window and shows it again, so that it
+    // comes back created anew with no module chosen. Calculator windows stay open.
+    const Handler leaveModule =
+        taking({close(kMainMenuWindow), close("ks"), close("gs431"), close("环路公式"), show("ks")});
     kind.spec.menus.push_back({"退出", "退出", {}});
     kind.clicks.emplace("退出", leaveModule);
     // Closing the window by its box leaves the module the same way, rather than

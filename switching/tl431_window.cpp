@@ -4,6 +4,7 @@
 // "所用公式" shows the formula window `gs431`. Formulas in tl431_formulas.cpp.
 
 #include "common/window_kind.h"
+#include "common/window_steps.h"
 #include "switching/back_buttons.h"
 #include "switching/calculator_controls.h"
 
