@@ -56,6 +56,13 @@ public:
 
     double width(std::string_view utf8, int level) const override { return measure(utf8, level, false); }
     double boldWidth(std::string_view utf8, int level) const override { return measure(utf8, level, true); }
+    // The ink as the face that draws the character sets it.
+    fml::InkSpan ink(std::string_view character, int level) const override {
+        const std::vector<fml::FaceRun> runs = pieces(character);
+        if (runs.empty()) return {};
+        const QRectF inked = face(runs.front().face, level, false).metrics.tightBoundingRect(fromUtf8(character));
+        return {inked.left(), inked.right()};
+    }
     double ascent(int level) const override { return highest(level, &QFontMetricsF::ascent); }
     double descent(int level) const override { return highest(level, &QFontMetricsF::descent); }
     // The strike-out line runs through the middle of the lower-case letters and
