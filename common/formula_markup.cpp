@@ -1,6 +1,7 @@
 #include "common/formula_markup.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -33,6 +34,18 @@ std::size_t lastCharacterStart(const std::string& text) {
 }
 
 bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+std::string_view lastCharacter(const std::string& text) {
+    return text.empty() ? std::string_view() : std::string_view(text).substr(lastCharacterStart(text));
+}
+
+// Full-width closing brackets: fonts set their ink in the left part of a square
+// advance, so about half a square of blank follows the ink.
+constexpr std::array<std::string_view, 10> kFullWidthClosers{"）", "］", "｝", "〕", "〉", "》", "」", "』", "】", "〗"};
+
+bool isFullWidthCloser(std::string_view character) {
+    return std::find(kFullWidthClosers.begin(), kFullWidthClosers.end(), character) != kFullWidthClosers.end();
+}
 
 // ---- Tree building ---------------------------------------------------------
 
@@ -302,6 +315,9 @@ std::string describeScripts(const Node& node) {
 struct Box {
     double width = 0, ascent = 0, descent = 0;
     DrawCommands commands;
+    // The blank between the last ink and the right end that scripts after the
+    // box may take: that of a full-width closing bracket, else none.
+    double blankAtRight = 0;
 
     double height() const { return ascent + descent; }
     // Places another box with its baseline at (x, y) of this one's. Every y is
@@ -319,6 +335,7 @@ Box sideBySide(std::vector<Box> boxes, double strutAscent, double strutDescent) 
         row.width += box.width;
         row.ascent = std::max(row.ascent, box.ascent);
         row.descent = std::max(row.descent, box.descent);
+        row.blankAtRight = box.blankAtRight;
         row.place(std::move(box), x, 0);
     }
     return row;
@@ -351,12 +368,26 @@ private:
         return std::max(1.0, std::round(lineHeight(level) * fractionOfLine));
     }
     double ruleThickness(int level) const { return spacing(level, 1.0 / 16); }
+    // How far a fraction bar reaches past the wider of numerator and denominator.
+    double barOverhang(int level) const { return spacing(level, 0.1); }
+
+    double advance(std::string_view text, int level) const {
+        return bold_ ? metrics_.boldWidth(text, level) : metrics_.width(text, level);
+    }
 
     Box text(const std::string& text, int level) const {
-        const double width = bold_ ? metrics_.boldWidth(text, level) : metrics_.width(text, level);
-        Box box{width, metrics_.ascent(level), metrics_.descent(level), {}};
+        Box box{advance(text, level), metrics_.ascent(level), metrics_.descent(level), {}};
         box.commands.texts.push_back(TextRun{text, {0, 0}, level, bold_});
+        box.blankAtRight = blankAfterCloser(lastCharacter(text), level);
         return box;
+    }
+
+    // Only a full-width bracket leaves a blank wide enough to read as a gap before
+    // a script; other characters' sliver keeps scripts clear of their ink. The ink
+    // is the plain face's, also in a heading: bold ink reaches barely further.
+    double blankAfterCloser(std::string_view character, int level) const {
+        if (!isFullWidthCloser(character)) return 0;
+        return std::max(0.0, advance(character, level) - metrics_.ink(character, level).right);
     }
 
     Box row(const std::vector<Node>& children, int level) const {
@@ -370,7 +401,7 @@ private:
         Box denominator = layOut(denominatorNode, level);
         const double thickness = ruleThickness(level);
         const double gap = spacing(level, 0.12);
-        const double overhang = spacing(level, 0.1);
+        const double overhang = barOverhang(level);
         const double barTop = -std::round(metrics_.axisHeight(level) + thickness / 2);
         const double numeratorBaseline = std::round(barTop - gap - numerator.descent);
         const double denominatorBaseline = std::round(barTop + thickness + gap + denominator.ascent);
@@ -432,7 +463,9 @@ private:
             supShift += std::max(0.0, std::ceil(spacing(level, 0.08) - (supBottom - subTop)));
         }
 
-        const double scriptsX = base.width + spacing(level, 0.05);
+        // Scripts take the blank after a full-width bracket, and what follows them
+        // follows them as it would follow any script.
+        const double scriptsX = base.width - base.blankAtRight + spacing(level, 0.05);
         Box box{scriptsX, base.ascent, base.descent, std::move(base.commands)};
         if (sup) {
             box.ascent = std::max(box.ascent, supShift + sup->ascent);
@@ -459,26 +492,48 @@ private:
         const double reach = spacing(level, 0.1);
         const double top = -(content.ascent + reach);
         const double bottom = content.descent + reach;
-        pieces.push_back(tallParenthesis(top, bottom, true, level));
+        pieces.push_back(tallParenthesis(top, bottom, true, textInset(contentNode, true, level), level));
         pieces.push_back(std::move(content));
-        pieces.push_back(tallParenthesis(top, bottom, false, level));
+        pieces.push_back(tallParenthesis(top, bottom, false, textInset(contentNode, false, level), level));
         return sideBySide(std::move(pieces), 0, 0);
     }
 
-    // A parenthesis from top to bottom, bowed outwards in its middle.
-    Box tallParenthesis(double top, double bottom, bool opening, int level) const {
+    // The blank between one side of a row and the text of its top and bottom
+    // lines: a fraction there sets its text in from the ends of its bar.
+    double textInset(const Node& row, bool atLeft, int level) const {
+        if (row.kind != NodeKind::Row || row.children.empty()) return 0;
+        const Node& edge = atLeft ? row.children.front() : row.children.back();
+        return edge.kind == NodeKind::Fraction ? barOverhang(level) : 0;
+    }
+
+    // A parenthesis from top to bottom, bowed outwards in its middle, beside
+    // content whose top and bottom lines are set in by `contentInset`.
+    Box tallParenthesis(double top, double bottom, bool opening, double contentInset, int level) const {
         constexpr int kSegments = 16;
         const double height = bottom - top;
-        const double width = std::round(0.3 * lineHeight(level) + 0.04 * height);
-        Stroke stroke{{}, std::max(ruleThickness(level), lineHeight(level) / 12)};
+        const double curveWidth = std::round(0.3 * lineHeight(level) + 0.04 * height);
+        const double pen = std::max(ruleThickness(level), lineHeight(level) / 12);
+        const double tipsInk = 0.8 * curveWidth + pen / 2;  // from the outer edge
+        const double width = tipsInk + std::max(0.0, roomInside(opening, pen, level) - contentInset);
+        Stroke stroke{{}, pen};
         for (int i = 0; i <= kSegments; ++i) {
             const double along = static_cast<double>(i) / kSegments;
-            const double fromOuterEdge = width * (0.8 - 0.55 * std::sin(std::numbers::pi * along));
+            const double fromOuterEdge = curveWidth * (0.8 - 0.55 * std::sin(std::numbers::pi * along));
             stroke.points.push_back({opening ? fromOuterEdge : width - fromOuterEdge, top + along * height});
         }
         Box box{width, -top, bottom, {}};
         box.commands.strokes.push_back(std::move(stroke));
         return box;
+    }
+
+    // The room a text parenthesis leaves between its bowl and the text beside
+    // it. A tall one's tips come nearest its content, beside its top and bottom
+    // lines, so the tips keep that room from the text of those lines.
+    double roomInside(bool opening, double pen, int level) const {
+        const std::string_view parenthesis = opening ? "(" : ")";
+        const InkSpan ink = metrics_.ink(parenthesis, level);
+        const double room = opening ? metrics_.width(parenthesis, level) - (ink.left + pen) : ink.right - pen;
+        return std::max(0.0, room);
     }
 
     const TextMetrics& metrics_;
@@ -544,6 +599,8 @@ std::string describe(const Node& node) {
 }
 
 double TextMetrics::axisHeight(int level) const { return 0.4 * (ascent(level) - descent(level)); }
+
+InkSpan TextMetrics::ink(std::string_view character, int level) const { return {0, width(character, level)}; }
 
 void DrawCommands::append(DrawCommands other, double dx, double dy) {
     for (TextRun& run : other.texts) {

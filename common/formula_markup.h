@@ -12,9 +12,12 @@
 //   \sqrt{X}      square root: radical sign with an overbar across X
 //   x_{S} x^{S}   subscript, superscript, one size smaller; both may follow one
 //                 base in either order (x_{1}^{2}). A single character needs no
-//                 braces: x_1, N^2
+//                 braces: x_1, N^2. After a full-width closing bracket (）, 】,
+//                 》 and the like) they stand by the bracket's ink, not past the
+//                 blank that the font leaves on its right: （a-b）^2
 //   ( ... )       a matched pair grows with its content when that is taller than
-//                 a line (a fraction inside); otherwise it is plain text
+//                 a line (a fraction inside), and leaves the content the room a
+//                 text parenthesis leaves; otherwise it is plain text
 //   { ... }       groups without showing anything, e.g. {a+b}^{2}
 //   \{ \} \\ \_ \^ \( \)   the character itself; \( \) never grow nor pair
 //
@@ -89,12 +92,20 @@ std::string describe(const Node& node);
 // Size levels: 0 is the text size, each script one level smaller, down to the last.
 inline constexpr int kSmallestLevel = 2;
 
+// Where a character's ink lies along its advance, measured from the advance's start.
+struct InkSpan {
+    double left = 0, right = 0;
+};
+
 // How the drawing side measures text, per size level, in the units of the layout
 // (pixels on screen). y grows downwards.
 class TextMetrics {
 public:
     virtual ~TextMetrics() = default;
     virtual double width(std::string_view utf8, int level) const = 0;
+    // The ink of one character, which places scripts after full-width brackets
+    // and the content of tall parentheses; by default it fills the advance.
+    virtual InkSpan ink(std::string_view character, int level) const;
     // The width of the same text in the bold face of headings; by default as plain.
     virtual double boldWidth(std::string_view utf8, int level) const { return width(utf8, level); }
     virtual double ascent(int level) const = 0;

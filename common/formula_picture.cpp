@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStringDecoder>
 #include <QSvgRenderer>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
@@ -56,6 +57,13 @@ public:
 
     double width(std::string_view utf8, int level) const override { return measure(utf8, level, false); }
     double boldWidth(std::string_view utf8, int level) const override { return measure(utf8, level, true); }
+    // The ink as the face that draws the character sets it.
+    fml::InkSpan ink(std::string_view character, int level) const override {
+        const std::vector<fml::FaceRun> runs = pieces(character);
+        if (runs.empty()) return {};
+        const QRectF inked = face(runs.front().face, level, false).metrics.tightBoundingRect(fromUtf8(character));
+        return {inked.left(), inked.right()};
+    }
     double ascent(int level) const override { return highest(level, &QFontMetricsF::ascent); }
     double descent(int level) const override { return highest(level, &QFontMetricsF::descent); }
     // The strike-out line runs through the middle of the lower-case letters and
@@ -110,7 +118,9 @@ QPointF toQt(fml::Point point) { return {point.x, point.y}; }
 
 // A text page laid out in a width: each block a QTextLayout, which breaks
 // Chinese between characters and keeps punctuation off the start of a line,
-// stacked from the top down.
+// stacked from the top down. A number keeps what follows it on its line, which
+// QTextLayout alone would not do before an ideograph ("-360度"), and a rule's
+// wrapped lines hang under its text.
 class PageLayout {
 public:
     PageLayout(const TextPage& page, const QFont& font, double width) {
@@ -124,10 +134,13 @@ public:
                 height_ += bodyAdvance;
                 break;
             case TextBlock::Kind::Paragraph:
-                add(block.text, font, Qt::AlignLeft, width, bodyAdvance);
+                add({}, block.text, font, Qt::AlignLeft, width, bodyAdvance);
+                break;
+            case TextBlock::Kind::Rule:
+                add(block.number, block.text, font, Qt::AlignLeft, width, bodyAdvance);
                 break;
             case TextBlock::Kind::Heading:
-                add(block.text, headingBold, Qt::AlignHCenter, width, advanceOf(headingBold, page.pitch));
+                add({}, block.text, headingBold, Qt::AlignHCenter, width, advanceOf(headingBold, page.pitch));
                 height_ += std::round(kHeadingGap * bodyAdvance);
                 break;
             }
@@ -144,22 +157,50 @@ private:
         return pitch ? *pitch : std::ceil(kLineAdvance * QFontMetricsF(font).height());
     }
 
-    void add(const std::string& text, const QFont& font, Qt::Alignment alignment, double width, double advance) {
-        auto layout = std::make_unique<QTextLayout>(QString::fromStdString(text), font);
+    // A block; a rule's `number` opens it, and the lines after the first start
+    // under the end of the number.
+    void add(const std::string& number, const std::string& text, const QFont& font, Qt::Alignment alignment,
+             double width, double advance) {
+        const QString numbering = QString::fromStdString(number);
+        const QString whole = numbering + QString::fromStdString(text);
+        auto layout = std::make_unique<QTextLayout>(whole, font);
         QTextOption option(alignment);
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout->setTextOption(option);
         layout->beginLayout();
+        double indent = 0;
         for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-            line.setLineWidth(width);
+            fill(line, whole, width - indent);
             // Each line centred in its advance, so that a pitch wider than the
             // font puts the text in the middle of its row.
-            line.setPosition(QPointF(0, std::round(height_ + (advance - line.height()) / 2)));
+            line.setPosition(QPointF(indent, std::round(height_ + (advance - line.height()) / 2)));
             height_ += advance;
-            width_ = std::max(width_, line.naturalTextWidth());
+            width_ = std::max(width_, indent + line.naturalTextWidth());
+            // A picture too narrow for a hanging indent wraps under the number.
+            if (line.lineNumber() == 0) {
+                const double underText = line.cursorToX(static_cast<int>(numbering.size()));
+                if (underText < width / 2) indent = underText;
+            }
         }
         layout->endLayout();
         layouts_.push_back(std::move(layout));
+    }
+
+    // Lays out a line up to `width`, ending it at an earlier break where it
+    // would part a number from what follows it.
+    static void fill(QTextLine& line, const QString& text, double width) {
+        line.setLineWidth(width);
+        const auto partsAt = [&](qsizetype pos) {
+            return pos > 0 && pos < text.size() && keptTogether(text[pos - 1].unicode(), text[pos].unicode());
+        };
+        if (!partsAt(line.textStart() + line.textLength())) return;
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        breaks.setPosition(line.textStart() + line.textLength());
+        for (qsizetype pos = breaks.toPreviousBoundary(); pos > line.textStart(); pos = breaks.toPreviousBoundary()) {
+            if (partsAt(pos)) continue;
+            line.setNumColumns(static_cast<int>(pos - line.textStart()), width);
+            return;
+        }
     }
 
     std::vector<std::unique_ptr<QTextLayout>> layouts_;

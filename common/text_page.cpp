@@ -22,10 +22,24 @@ std::optional<int> pitchOf(std::string_view line) {
     return pitch;
 }
 
+// Takes UTF-8 bytes too: those of other characters are never taken for digits.
+bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// The length of the number that opens a rule, "．" included; 0 if none does.
+std::size_t ruleNumberLength(std::string_view line) {
+    constexpr std::string_view kFullWidthStop = "．";
+    std::size_t digits = 0;
+    while (digits < line.size() && isDigit(line[digits])) ++digits;
+    if (digits == 0 || !line.substr(digits).starts_with(kFullWidthStop)) return 0;
+    return digits + kFullWidthStop.size();
+}
+
 TextBlock blockOf(std::string_view line) {
     constexpr std::string_view kHeading = "# ";
     if (line.empty()) return {TextBlock::Kind::Space, {}};
     if (line.starts_with(kHeading)) return {TextBlock::Kind::Heading, std::string(line.substr(kHeading.size()))};
+    if (const std::size_t number = ruleNumberLength(line))
+        return {TextBlock::Kind::Rule, std::string(line.substr(number)), std::string(line.substr(0, number))};
     return {TextBlock::Kind::Paragraph, std::string(line)};
 }
 
@@ -40,6 +54,12 @@ TextPage parseTextPage(std::string_view markup) {
     }
     for (std::string_view line : lines) page.blocks.push_back(blockOf(line));
     return page;
+}
+
+bool keptTogether(char32_t before, char32_t after) {
+    constexpr char32_t kIdeographicSpace = U'\u3000';
+    const bool blank = after == U' ' || after == U'\t' || after == kIdeographicSpace;
+    return isDigit(before) && !blank;
 }
 
 }  // namespace kovarel

@@ -277,6 +277,62 @@ TEST(LayingOutScripts, SuperscriptOfAFractionRisesToItsTop) {
     EXPECT_LT(run(layout, "2").baselineStart.y, run(layout, "a").baselineStart.y);
 }
 
+// Full-width closing brackets with their ink in the left part of the square, as
+// fonts set them; every other character's ink fills its advance.
+class FullWidthInkMetrics : public FixedMetrics {
+public:
+    fml::InkSpan ink(std::string_view character, int level) const override {
+        const double advance = width(character, level);
+        if (character == "）" || character == "】" || character == "》") return {1, 0.4 * advance};
+        return {0, advance};
+    }
+};
+
+struct BracketCase {
+    const char* markup;
+    const char* bracket;  // the text run that ends in the bracket
+    const char* script;
+};
+
+class ScriptAfterAFullWidthBracket : public testing::TestWithParam<BracketCase> {};
+
+TEST_P(ScriptAfterAFullWidthBracket, StandsByTheBracketsInk) {
+    const fml::FormulaLayout layout = layOut(GetParam().markup, FullWidthInkMetrics());
+    const Extent bracket = extent(run(layout, GetParam().bracket));
+    const double inkRight = bracket.right - 0.6 * FixedMetrics::kWidth[0];
+    const double scriptLeft = run(layout, GetParam().script).baselineStart.x;
+    EXPECT_GE(scriptLeft, inkRight) << GetParam().markup;
+    EXPECT_LE(scriptLeft, inkRight + 2) << GetParam().markup;  // the gap after any base
+}
+
+INSTANTIATE_TEST_SUITE_P(Brackets, ScriptAfterAFullWidthBracket, testing::Values(
+    BracketCase{"（a-b）^2", "）", "2"},
+    BracketCase{"x = （a-b）^{2}*N", "）", "2"},
+    BracketCase{"【a】_1", "】", "1"},
+    BracketCase{"《a》_1^2", "》", "2"},
+    BracketCase{"《a》_1^2", "》", "1"},
+    BracketCase{"{（a-b）}^2", "（a-b）", "2"},
+    BracketCase{"\\heading （a）^2", "）", "2"}));
+
+TEST(LayingOutScripts, TextAfterABracketsScriptFollowsTheScript) {
+    const fml::FormulaLayout layout = layOut("（a）^2b", FullWidthInkMetrics());
+    EXPECT_DOUBLE_EQ(run(layout, "b").baselineStart.x, extent(run(layout, "2")).right);
+    // nearer than a script set past the bracket's blank would leave it
+    EXPECT_LT(run(layout, "b").baselineStart.x, extent(run(layout, "）")).right + FixedMetrics::kWidth[1]);
+}
+
+// Other characters keep their blank: the script starts past the advance.
+TEST(LayingOutScripts, ScriptAfterOtherCharactersStartsPastTheirAdvance) {
+    for (const char* markup : {"a^2", "(a)^2", "（a）。^2", "（a）)^2"}) {
+        const fml::FormulaLayout layout = layOut(markup, FullWidthInkMetrics());
+        const fml::TextRun& script = run(layout, "2");
+        double baseRight = 0;
+        for (const fml::TextRun& r : layout.commands.texts)
+            if (&r != &script) baseRight = std::max(baseRight, extent(r).right);
+        EXPECT_GT(script.baselineStart.x, baseRight) << markup;
+    }
+}
+
 TEST(LayingOutARoot, SignAndOverbarCoverTheRadicand) {
     const fml::FormulaLayout layout = layOut("\\sqrt{x+1}");
     ASSERT_EQ(layout.commands.strokes.size(), 1u);
@@ -315,6 +371,64 @@ TEST(LayingOutParentheses, GrowAroundAFraction) {
     EXPECT_LT(layout.commands.strokes[0].points.front().x, numerator.left);
     EXPECT_GT(layout.commands.strokes[1].points.front().x, numerator.right);
 }
+
+// Text parentheses with their bowls away from the text: "(" inked over 2..7 of
+// its 10, ")" over 3..8.
+class ParenthesisInkMetrics : public FixedMetrics {
+public:
+    fml::InkSpan ink(std::string_view character, int level) const override {
+        const double advance = width(character, level);
+        if (character == "(") return {0.2 * advance, 0.7 * advance};
+        if (character == ")") return {0.3 * advance, 0.8 * advance};
+        return {0, advance};
+    }
+    // What the text parentheses leave between the inner edge of their bowl,
+    // one stroke in from its outer edge, and the text inside.
+    static double roomInsideOpening(double stroke) { return kWidth[0] - 0.2 * kWidth[0] - stroke; }
+    static double roomInsideClosing(double stroke) { return 0.8 * kWidth[0] - stroke; }
+};
+
+struct InkEdges {
+    double left, right;
+};
+
+InkEdges inkOf(const fml::Stroke& stroke) {
+    InkEdges edges{stroke.points.front().x, stroke.points.front().x};
+    for (const fml::Point& point : stroke.points) {
+        edges.left = std::min(edges.left, point.x - stroke.width / 2);
+        edges.right = std::max(edges.right, point.x + stroke.width / 2);
+    }
+    return edges;
+}
+
+struct RoomCase {
+    const char* markup;
+    const char* first;  // the text at the content's left edge, beside the tips
+    const char* last;   // at its right edge
+};
+
+class RoomInsideATallParenthesis : public testing::TestWithParam<RoomCase> {};
+
+// Its tips come nearest the content's text, which keeps from them the room a
+// text parenthesis leaves beside its bowl.
+TEST_P(RoomInsideATallParenthesis, IsThatOfATextParenthesis) {
+    const fml::FormulaLayout layout = layOut(GetParam().markup, ParenthesisInkMetrics());
+    ASSERT_EQ(layout.commands.strokes.size(), 2u);
+    const fml::Stroke& opening = layout.commands.strokes[0];
+    const fml::Stroke& closing = layout.commands.strokes[1];
+    const double left = extent(run(layout, GetParam().first)).left;
+    const double right = extent(run(layout, GetParam().last)).right;
+    EXPECT_NEAR(left - inkOf(opening).right, ParenthesisInkMetrics::roomInsideOpening(opening.width), 1e-9)
+        << GetParam().markup;
+    EXPECT_NEAR(inkOf(closing).left - right, ParenthesisInkMetrics::roomInsideClosing(closing.width), 1e-9)
+        << GetParam().markup;
+}
+
+INSTANTIATE_TEST_SUITE_P(Contents, RoomInsideATallParenthesis, testing::Values(
+    // the wider part of a fraction reaches to its bar's overhang
+    RoomCase{"(\\frac{a}{bcd})", "bcd", "bcd"},
+    RoomCase{"x = (\\frac{abcd}{b})^{0.5}", "abcd", "abcd"},
+    RoomCase{"(a\\frac{b}{c}d)", "a", "d"}));
 
 TEST(LayingOutParentheses, AroundTextStayText) {
     const fml::FormulaLayout layout = layOut("(ab^{2})");

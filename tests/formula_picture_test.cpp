@@ -6,8 +6,11 @@
 
 #include "common/fonts.h"
 #include "common/formula_picture.h"
+#include "tests/window_test_support.h"
 
 namespace {
+
+using kovarel::test::inkBounds;
 
 const QRgb kTitleBlue = qRgb(0, 0, 128);
 
@@ -16,18 +19,6 @@ QFont songTypeface(int points) { return QFont(QStringLiteral("AR PL UMing CN"), 
 QImage grabbed(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 bool isDark(QRgb pixel) { return qGray(pixel) < 96; }
-
-// The rectangle around every pixel in the area that differs from the image's
-// top-left corner, which the pictures leave as background.
-QRect inkBounds(const QImage& image, QRect area = {}) {
-    if (area.isNull()) area = image.rect();
-    const QRgb background = image.pixel(0, 0);
-    QRect bounds;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixel(x, y) != background) bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
 
 struct DarkRun {
     int row = -1, left = 0, length = 0;

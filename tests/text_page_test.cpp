@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "common/text_page.h"
 
 namespace {
 
+using kovarel::keptTogether;
 using kovarel::parseTextPage;
 using kovarel::TextBlock;
 using Kind = TextBlock::Kind;
@@ -22,6 +25,58 @@ TEST(ReadingATextPage, OnlyHashAndBlankMakeAHeading) {
     EXPECT_EQ(parseTextPage(" # a").blocks, (std::vector<TextBlock>{{Kind::Paragraph, " # a"}}));
     EXPECT_EQ(parseTextPage("# ").blocks, (std::vector<TextBlock>{{Kind::Heading, ""}}));
 }
+
+struct RuleCase {
+    const char* line;
+    TextBlock block;
+};
+
+class ReadingARule : public testing::TestWithParam<RuleCase> {};
+
+TEST_P(ReadingARule, TakesDigitsAndAFullWidthStopForItsNumber) {
+    EXPECT_EQ(parseTextPage(GetParam().line).blocks, std::vector<TextBlock>{GetParam().block}) << GetParam().line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ReadingARule, testing::Values(
+    RuleCase{"1．在增益高于0db的所有频率上", {Kind::Rule, "在增益高于0db的所有频率上", "1．"}},
+    RuleCase{"12．闭环", {Kind::Rule, "闭环", "12．"}},
+    RuleCase{"3． with a blank", {Kind::Rule, " with a blank", "3．"}},
+    RuleCase{"4．", {Kind::Rule, "", "4．"}},
+    // anything else that looks like a number is a paragraph or a heading
+    RuleCase{"1.闭环", {Kind::Paragraph, "1.闭环"}},
+    RuleCase{"1，确定控制到输出特性曲线", {Kind::Paragraph, "1，确定控制到输出特性曲线"}},
+    RuleCase{"．闭环", {Kind::Paragraph, "．闭环"}},
+    RuleCase{"１．闭环", {Kind::Paragraph, "１．闭环"}},
+    RuleCase{" 1．闭环", {Kind::Paragraph, " 1．闭环"}},
+    RuleCase{"a1．闭环", {Kind::Paragraph, "a1．闭环"}},
+    RuleCase{"# 1．闭环", {Kind::Heading, "1．闭环"}}));
+
+struct JoinCase {
+    char32_t before, after;
+    bool kept;
+};
+
+class KeepingANumberTogether : public testing::TestWithParam<JoinCase> {};
+
+TEST_P(KeepingANumberTogether, WithWhatFollowsItUnlessABlank) {
+    EXPECT_EQ(keptTogether(GetParam().before, GetParam().after), GetParam().kept)
+        << static_cast<std::uint32_t>(GetParam().before) << " " << static_cast<std::uint32_t>(GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Neighbours, KeepingANumberTogether, testing::Values(
+    JoinCase{U'0', U'度', true},
+    JoinCase{U'5', U'；', true},
+    JoinCase{U'1', U'．', true},
+    JoinCase{U'9', U'（', true},
+    JoinCase{U'0', U'd', true},
+    JoinCase{U'0', U' ', false},
+    JoinCase{U'0', U'\t', false},
+    JoinCase{U'0', U'\u3000', false},
+    // other characters break as Chinese and Latin text do
+    JoinCase{U'度', U'；', false},
+    JoinCase{U'超', U'过', false},
+    JoinCase{U'a', U'度', false},
+    JoinCase{U'０', U'度', false}));
 
 TEST(ReadingATextPage, FilesFromAnyEditor) {
     EXPECT_TRUE(parseTextPage("").blocks.empty());

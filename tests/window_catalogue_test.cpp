@@ -119,13 +119,14 @@ private slots:
         }
     }
 
-    // A page of text that does not fit its box loses its last lines unseen.
-    void everyTextPictureFitsItsBox() {
+    // A page of text that does not fit its box loses its last lines unseen, a
+    // formula its right or bottom edge.
+    void everyTextAndFormulaPictureFitsItsBox() {
         for (const WindowKind* kind : allWindowKinds()) {
             test::Program program;
             Window& window = program.windows.show(kind->spec.name);
             for (const ControlSpec& control : kind->spec.controls) {
-                if (control.kind != ControlKind::Picture || control.asset != "txt") continue;
+                if (control.kind != ControlKind::Picture || (control.asset != "txt" && control.asset != "fml")) continue;
                 const QString name = QString::fromStdString(kind->spec.name + " " + control.name);
                 auto* picture = test::controlOf<FormulaPicture>(window, control.name);
                 QVERIFY2(picture && picture->isLoaded(), qPrintable(name));

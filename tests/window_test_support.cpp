@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +85,16 @@ void destroyClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent
 QSize clientSize(Window& window) {
     auto* client = window.findChild<QWidget*>(QStringLiteral("client"), Qt::FindDirectChildrenOnly);
     return client ? QSize(window.width(), window.height() - client->y()) : QSize();
+}
+
+QRect inkBounds(const QImage& image, QRect area) {
+    if (area.isNull()) area = image.rect();
+    const QRgb background = image.pixel(0, 0);
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != background) bounds |= QRect(x, y, 1, 1);
+    return bounds;
 }
 
 Window& enterSwitchingModule(Program& program) {

@@ -13,6 +13,7 @@
 #include "common/window.h"
 #include "common/window_registry.h"
 
+class QImage;
 class QMessageBox;
 
 namespace kovarel::test {
@@ -50,6 +51,10 @@ void destroyClosedWindows();
 
 // The client area's size: the window without its menu bar.
 QSize clientSize(Window& window);
+
+// The rectangle around every pixel in the area (the whole image if none) that
+// differs from the image's top-left corner, which pictures leave as background.
+QRect inkBounds(const QImage& image, QRect area = {});
 
 // Texts of a window's controls, by control name.
 using Texts = std::vector<std::pair<std::string, std::string>>;
