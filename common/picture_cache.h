@@ -1,0 +1,29 @@
+#pragma once
+
+// A window's pictures never change while the program runs, so each file is read
+// and parsed once and each picture drawn once for every way it is shown; a
+// window opened again shows what was drawn, at the cost of a blit.
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <memory>
+
+#include "common/formula_picture.h"
+
+namespace kovarel {
+
+// The content of a picture file, read at the first asking and shared from then
+// on by every picture of that file (a window may show another window's drawing).
+std::shared_ptr<const PictureContent> sharedPictureContent(const QString& resource);
+
+// The file's content drawn on a transparent pixmap of that size, device pixel
+// ratio and look: drawn at the first asking and kept. Each copy is keyed by
+// everything that reaches its pixels, so a picture in another font, ink or
+// ground, or moved to a screen of another ratio, is drawn anew, never
+// stretched. The copies kept are bounded in bytes, whatever the ratios: those
+// shown longest ago are let go first, and drawn again if asked for again.
+QPixmap drawnPicture(const QString& resource, const PictureContent& content, QSize size, qreal devicePixelRatio,
+                     const PictureLook& look);
+
+}  // namespace kovarel
