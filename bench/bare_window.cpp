@@ -74,10 +74,15 @@ QPixmap readyPixmap(const QString& resource, const ControlSpec& spec, const QWid
                             .arg(ratio)
                             .arg(label.font().key());
     QPixmap pixmap;
-    if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = PictureContent(resource).drawn(QSize(spec.rect.width, spec.rect.height), ratio, lookOf(label, spec));
-        QPixmapCache::insert(key, pixmap);
-    }
+    if (QPixmapCache::find(key, &pixmap)) return pixmap;
+    const QSize size(spec.rect.width, spec.rect.height);
+    pixmap = QPixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    PictureContent(resource).draw(painter, size, lookOf(label, spec));
+    painter.end();
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStringDecoder>
 #include <QSvgRenderer>
@@ -264,15 +265,6 @@ void PictureContent::draw(QPainter& painter, QSize size, const PictureLook& look
     }
 }
 
-QPixmap PictureContent::drawn(QSize size, qreal devicePixelRatio, const PictureLook& look) const {
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    draw(painter, size, look);
-    return pixmap;
-}
-
 void PictureContent::paintFormula(QPainter& painter, QSize size, const PictureLook& look) const {
     const FontLevels levels(look.font, formula_->latinSerif);
     // Centred lines are centred across the picture, inside its margins.
@@ -319,9 +311,10 @@ QSize FormulaPicture::sizeHint() const {
     return content().naturalSize(font(), width());
 }
 
-void FormulaPicture::paintEvent(QPaintEvent*) {
+void FormulaPicture::paintEvent(QPaintEvent* event) {
     if (!isLoaded() && !ground_) return;
-    QPainter(this).drawPixmap(0, 0, drawnPicture(resource_, content(), size(), devicePixelRatio(), look()));
+    const QPixmap drawn = drawnPicture(resource_, content(), size(), devicePixelRatio(), look(), event->rect());
+    QPainter(this).drawPixmap(0, 0, drawn);
 }
 
 }  // namespace kovarel

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -51,8 +50,6 @@ public:
     QSize contentSize(const QFont& font, int width) const;
     // Paints a picture of that size: the ground, then the content.
     void draw(QPainter& painter, QSize size, const PictureLook& look) const;
-    // The same, on a transparent pixmap for a device of that pixel ratio.
-    QPixmap drawn(QSize size, qreal devicePixelRatio, const PictureLook& look) const;
 
 private:
     void loadSvg(const QString& resource);

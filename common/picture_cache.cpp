@@ -1,6 +1,8 @@
 #include "common/picture_cache.h"
 
 #include <QHash>
+#include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -43,44 +45,49 @@ DrawnKey keyOf(const QString& resource, const PictureContent& content, QSize siz
 // been through every window stays within half again of its memory at start.
 constexpr qint64 kBudgetBytes = qint64(6) << 20;
 
+// A picture drawn in part or whole, and when it was last shown.
+struct DrawnCopy {
+    QPixmap pixmap;
+    QRegion drawn;
+    std::uint64_t lastShown = 0;
+};
+
 // The drawn copies; beyond the budget, the copies shown longest ago are let go.
-// The copy just drawn stays even where it alone is larger, so that a picture is
+// The copy in use stays even where it alone is larger, so that a picture is
 // shown from a copy at any size.
 class DrawnCopies {
 public:
-    QPixmap find(const DrawnKey& key) {
-        const auto found = copies_.find(key);
-        if (found == copies_.end()) return {};
-        found->second.lastShown = ++clock_;
-        return found->second.pixmap;
-    }
-
-    // For a key not found.
-    QPixmap keep(const DrawnKey& key, const QPixmap& pixmap) {
-        bytes_ += bytesOf(pixmap);
-        copies_.emplace(key, Copy{pixmap, ++clock_});
-        while (bytes_ > kBudgetBytes && copies_.size() > 1) forget(oldest());
-        return pixmap;
+    // Found or made, blank until drawn; from then on the copy in use.
+    DrawnCopy& copyFor(const DrawnKey& key, QSize size) {
+        const auto [copy, isNew] = copies_.try_emplace(key);
+        copy->second.lastShown = ++clock_;
+        if (isNew) {
+            copy->second.pixmap = blankPixmap(size, key.ratio);
+            bytes_ += bytesOf(copy->second.pixmap);
+            while (bytes_ > kBudgetBytes && copies_.size() > 1) forget(oldest());
+        }
+        return copy->second;
     }
 
 private:
-    struct Copy {
-        QPixmap pixmap;
-        std::uint64_t lastShown = 0;
-    };
-
+    static QPixmap blankPixmap(QSize size, qreal ratio) {
+        QPixmap pixmap(size * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        return pixmap;
+    }
     static qint64 bytesOf(const QPixmap& pixmap) { return qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8; }
 
-    std::map<DrawnKey, Copy>::iterator oldest() {
+    std::map<DrawnKey, DrawnCopy>::iterator oldest() {
         return std::min_element(copies_.begin(), copies_.end(),
                                 [](const auto& a, const auto& b) { return a.second.lastShown < b.second.lastShown; });
     }
-    void forget(std::map<DrawnKey, Copy>::iterator copy) {
+    void forget(std::map<DrawnKey, DrawnCopy>::iterator copy) {
         bytes_ -= bytesOf(copy->second.pixmap);
         copies_.erase(copy);
     }
 
-    std::map<DrawnKey, Copy> copies_;
+    std::map<DrawnKey, DrawnCopy> copies_;
     std::uint64_t clock_ = 0;
     qint64 bytes_ = 0;
 };
@@ -106,11 +113,17 @@ std::shared_ptr<const PictureContent> sharedPictureContent(const QString& resour
 }
 
 QPixmap drawnPicture(const QString& resource, const PictureContent& content, QSize size, qreal devicePixelRatio,
-                     const PictureLook& look) {
+                     const PictureLook& look, const QRect& area) {
     if (size.isEmpty()) return {};
-    const DrawnKey key = keyOf(resource, content, size, devicePixelRatio, look);
-    if (QPixmap shown = drawnCopies().find(key); !shown.isNull()) return shown;
-    return drawnCopies().keep(key, content.drawn(size, devicePixelRatio, look));
+    DrawnCopy& copy = drawnCopies().copyFor(keyOf(resource, content, size, devicePixelRatio, look), size);
+    const QRegion missing = QRegion(area & QRect(QPoint(0, 0), size)) - copy.drawn;
+    if (!missing.isEmpty()) {
+        QPainter painter(&copy.pixmap);
+        painter.setClipRegion(missing);
+        content.draw(painter, size, look);
+        copy.drawn += missing;
+    }
+    return copy.pixmap;
 }
 
 }  // namespace kovarel

@@ -123,6 +123,19 @@ private slots:
         }
     }
 
+    // tu3 shows the left part of its drawing: its first paint draws that part,
+    // and a later paint of the whole picture draws the rest beside it.
+    void drawingCutOffByItsWindowIsDrawnOnWhereItShowsMore() {
+        test::Program program;
+        Window& window = program.windows.show("tu3");
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.repaint();
+        const ControlSpec& spec = window.kind().spec.controls.front();
+        auto* picture = test::controlOf<FormulaPicture>(window, spec.name);
+        QVERIFY(picture && !picture->parentWidget()->rect().contains(picture->geometry()));
+        QVERIFY(alike(painted(*picture), freshDrawing(resourceOf(window, spec), *picture, lookOf(*picture, spec))));
+    }
+
     void pictureShowsALookChangedAfterItsFirstPaint() {
         const QString resource = QStringLiteral(":/assets/正激变压器/Image1.fml");
         QWidget window;
