@@ -313,8 +313,8 @@ QSize FormulaPicture::sizeHint() const {
 
 void FormulaPicture::paintEvent(QPaintEvent* event) {
     if (!isLoaded() && !ground_) return;
-    const QPixmap drawn = drawnPicture(resource_, content(), size(), devicePixelRatio(), look(), event->rect());
-    QPainter(this).drawPixmap(0, 0, drawn);
+    const DrawnPicture drawn = drawnPicture(resource_, content(), size(), devicePixelRatio(), look(), event->rect());
+    QPainter(this).drawPixmap(drawn.topLeft, drawn.pixmap);
 }
 
 }  // namespace kovarel

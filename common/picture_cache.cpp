@@ -45,11 +45,16 @@ DrawnKey keyOf(const QString& resource, const PictureContent& content, QSize siz
 // been through every window stays within half again of its memory at start.
 constexpr qint64 kBudgetBytes = qint64(6) << 20;
 
-// A picture drawn in part or whole, and when it was last shown.
+// A picture drawn in part or whole. Its pixmap holds a rectangle of the
+// picture's device pixels, no more than has been asked for, so that the parts of
+// a drawing that its window cuts off cost neither drawing nor memory.
 struct DrawnCopy {
     QPixmap pixmap;
-    QRegion drawn;
+    QRect held;      // in device pixels of the picture
+    QRegion drawn;   // in the picture's own coordinates
     std::uint64_t lastShown = 0;
+
+    QPointF topLeft() const { return QPointF(held.topLeft()) / pixmap.devicePixelRatio(); }
 };
 
 // The drawn copies; beyond the budget, the copies shown longest ago are let go.
@@ -57,25 +62,28 @@ struct DrawnCopy {
 // shown from a copy at any size.
 class DrawnCopies {
 public:
-    // Found or made, blank until drawn; from then on the copy in use.
-    DrawnCopy& copyFor(const DrawnKey& key, QSize size) {
-        const auto [copy, isNew] = copies_.try_emplace(key);
-        copy->second.lastShown = ++clock_;
-        if (isNew) {
-            copy->second.pixmap = blankPixmap(size, key.ratio);
-            bytes_ += bytesOf(copy->second.pixmap);
-            while (bytes_ > kBudgetBytes && copies_.size() > 1) forget(oldest());
-        }
-        return copy->second;
+    // Found or made empty; from then on the copy in use.
+    DrawnCopy& copyFor(const DrawnKey& key) {
+        DrawnCopy& copy = copies_[key];
+        copy.lastShown = ++clock_;
+        return copy;
+    }
+
+    // Makes the copy hold those device pixels too, keeping what it has drawn.
+    void hold(DrawnCopy& copy, const QRect& pixels, qreal ratio) {
+        if (copy.held.contains(pixels)) return;
+        const QRect held = copy.held | pixels;
+        QPixmap pixmap(held.size());
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        if (!copy.pixmap.isNull()) QPainter(&pixmap).drawPixmap(QPointF(copy.held.topLeft() - held.topLeft()) / ratio, copy.pixmap);
+        bytes_ += bytesOf(pixmap) - bytesOf(copy.pixmap);
+        copy.pixmap = pixmap;
+        copy.held = held;
+        while (bytes_ > kBudgetBytes && copies_.size() > 1) forget(oldest());
     }
 
 private:
-    static QPixmap blankPixmap(QSize size, qreal ratio) {
-        QPixmap pixmap(size * ratio);
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(Qt::transparent);
-        return pixmap;
-    }
     static qint64 bytesOf(const QPixmap& pixmap) { return qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8; }
 
     std::map<DrawnKey, DrawnCopy>::iterator oldest() {
@@ -91,6 +99,11 @@ private:
     std::uint64_t clock_ = 0;
     qint64 bytes_ = 0;
 };
+
+// The device pixels that show a part of a picture, whole pixels around it.
+QRect devicePixels(const QRect& part, qreal ratio) {
+    return QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio).toAlignedRect();
+}
 
 // Both stores live as long as the process: windows, and the pictures on them,
 // may outlive any owner but the application.
@@ -112,18 +125,21 @@ std::shared_ptr<const PictureContent> sharedPictureContent(const QString& resour
     return content;
 }
 
-QPixmap drawnPicture(const QString& resource, const PictureContent& content, QSize size, qreal devicePixelRatio,
-                     const PictureLook& look, const QRect& area) {
-    if (size.isEmpty()) return {};
-    DrawnCopy& copy = drawnCopies().copyFor(keyOf(resource, content, size, devicePixelRatio, look), size);
-    const QRegion missing = QRegion(area & QRect(QPoint(0, 0), size)) - copy.drawn;
+DrawnPicture drawnPicture(const QString& resource, const PictureContent& content, QSize size,
+                          qreal devicePixelRatio, const PictureLook& look, const QRect& area) {
+    const QRect part = area & QRect(QPoint(0, 0), size);
+    if (part.isEmpty()) return {};
+    DrawnCopy& copy = drawnCopies().copyFor(keyOf(resource, content, size, devicePixelRatio, look));
+    const QRegion missing = QRegion(part) - copy.drawn;
     if (!missing.isEmpty()) {
+        drawnCopies().hold(copy, devicePixels(missing.boundingRect(), devicePixelRatio), devicePixelRatio);
         QPainter painter(&copy.pixmap);
+        painter.translate(-copy.topLeft());
         painter.setClipRegion(missing);
         content.draw(painter, size, look);
         copy.drawn += missing;
     }
-    return copy.pixmap;
+    return {copy.pixmap, copy.topLeft()};
 }
 
 }  // namespace kovarel
