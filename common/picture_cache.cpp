@@ -43,7 +43,7 @@ DrawnKey keyOf(const QString& resource, const PictureContent& content, QSize siz
 // The pixels kept: the pictures of the windows in use and of those opened last
 // (the largest circuit drawing takes 1.7 MB at 96 dpi), while a program that has
 // been through every window stays within half again of its memory at start.
-constexpr qint64 kBudgetBytes = qint64(6) << 20;
+constexpr qint64 kBudgetBytes = qint64(4) << 20;
 
 // A picture drawn in part or whole. Its pixmap holds a rectangle of the
 // picture's device pixels, no more than has been asked for, so that the parts of
