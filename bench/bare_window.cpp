@@ -7,10 +7,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSvgWidget>
+#include <optional>
 
 #include "common/fonts.h"
 #include "common/formula_picture.h"
@@ -21,7 +24,69 @@ namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-QWidget* bareControl(const WindowSpec& window, const ControlSpec& spec, QWidget* client) {
+QString resourceOf(const WindowSpec& window, const ControlSpec& spec) {
+    const std::string& assetWindow = spec.assetWindow.empty() ? window.name : spec.assetWindow;
+    return QStringLiteral(":/assets/%1/%2.%3").arg(qs(assetWindow), qs(spec.name), qs(spec.asset));
+}
+
+std::optional<QColor> groundOf(const ControlSpec& spec) {
+    if (!spec.ground) return std::nullopt;
+    return QColor(spec.ground->red, spec.ground->green, spec.ground->blue);
+}
+
+PictureLook lookOf(const QWidget& picture, const ControlSpec& spec) {
+    return {picture.font(), picture.palette().color(picture.foregroundRole()), groundOf(spec), spec.dottedGrid};
+}
+
+// A formula or a text page read when its window is built and laid out anew at
+// every paint: formula markup has no Qt form, so this is the live way to show it.
+class LivePicture : public QWidget {
+public:
+    LivePicture(const QString& resource, const ControlSpec& spec, QWidget* parent)
+        : QWidget(parent), content_(resource), spec_(spec) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        content_.draw(painter, size(), lookOf(*this, spec_));
+    }
+
+private:
+    PictureContent content_;
+    ControlSpec spec_;
+};
+
+// An SVG as Qt itself shows one.
+QWidget* livePicture(const WindowSpec& window, const ControlSpec& spec, QWidget* client) {
+    const QString resource = resourceOf(window, spec);
+    if (spec.asset == "svg") return new QSvgWidget(resource, client);
+    return new LivePicture(resource, spec, client);
+}
+
+// A picture as an image that a plain program loads: decoded once per process and
+// kept in QPixmapCache, as QPixmap(fileName) keeps what it loads.
+QPixmap readyPixmap(const QString& resource, const ControlSpec& spec, const QWidget& label) {
+    const qreal ratio = label.devicePixelRatio();
+    const QString key = QStringLiteral("%1 %2x%3@%4 %5")
+                            .arg(resource)
+                            .arg(spec.rect.width)
+                            .arg(spec.rect.height)
+                            .arg(ratio)
+                            .arg(label.font().key());
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap)) return pixmap;
+    const QSize size(spec.rect.width, spec.rect.height);
+    pixmap = QPixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    PictureContent(resource).draw(painter, size, lookOf(label, spec));
+    painter.end();
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+QWidget* bareControl(const WindowSpec& window, const ControlSpec& spec, Pictures pictures, QWidget* client) {
     QWidget* widget = nullptr;
     switch (spec.kind) {
     case ControlKind::NumberField: {
@@ -45,21 +110,10 @@ QWidget* bareControl(const WindowSpec& window, const ControlSpec& spec, QWidget*
         widget = combo;
         break;
     }
-    case ControlKind::Picture: {
-        const std::string& assetWindow = spec.assetWindow.empty() ? window.name : spec.assetWindow;
-        const QString resource = QStringLiteral(":/assets/%1/%2.%3").arg(qs(assetWindow), qs(spec.name), qs(spec.asset));
-        // An SVG as Qt itself shows one; formula markup has no Qt form, so both
-        // windows draw it with the same picture widget.
-        if (spec.asset == "svg") {
-            widget = new QSvgWidget(resource, client);
-        } else {
-            auto* formula = new FormulaPicture(resource, client);
-            if (spec.ground)
-                formula->setGround(QColor(spec.ground->red, spec.ground->green, spec.ground->blue), spec.dottedGrid);
-            widget = formula;
-        }
+    case ControlKind::Picture:
+        // A ready pixmap needs the label's font and ink: it is drawn once the look is set.
+        widget = pictures == Pictures::Pixmaps ? new QLabel(client) : livePicture(window, spec, client);
         break;
-    }
     case ControlKind::Line: {
         auto* line = new QFrame(client);
         line->setFrameShape(spec.rect.height == 0 ? QFrame::HLine : QFrame::VLine);
@@ -92,6 +146,8 @@ QWidget* bareControl(const WindowSpec& window, const ControlSpec& spec, QWidget*
     }
     widget->setEnabled(spec.enabled);
     widget->setVisible(spec.visible);
+    if (spec.kind == ControlKind::Picture && pictures == Pictures::Pixmaps)
+        static_cast<QLabel*>(widget)->setPixmap(readyPixmap(resourceOf(window, spec), spec, *widget));
     return widget;
 }
 
@@ -112,7 +168,7 @@ QMenuBar* bareMenuBar(const WindowSpec& spec, QWidget* window) {
 
 }  // namespace
 
-QWidget* bareWindow(const WindowSpec& spec) {
+QWidget* bareWindow(const WindowSpec& spec, Pictures pictures) {
     auto* window = new QWidget(nullptr, spec.frame == Frame::Sizable
                                             ? Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -137,7 +193,7 @@ QWidget* bareWindow(const WindowSpec& spec) {
     }
     auto* client = new QWidget(window);
     client->setGeometry(0, menuHeight, spec.clientWidth, spec.clientHeight);
-    for (const ControlSpec& control : spec.controls) bareControl(spec, control, client);
+    for (const ControlSpec& control : spec.controls) bareControl(spec, control, pictures, client);
 
     if (spec.frame == Frame::Sizable) window->resize(spec.clientWidth, spec.clientHeight + menuHeight);
     else window->setFixedSize(spec.clientWidth, spec.clientHeight + menuHeight);

@@ -4,6 +4,11 @@
 // same widgets, texts, fonts, geometry, icon and menu bar, and no window model
 // (no registry, no handlers, no Load). It is what any Qt program pays for that
 // window, the reference the benchmarks hold the real window against.
+//
+// Its pictures come in one of two ways: drawn live, each paint rendering the
+// SVG or laying out the formula anew from a file read when the window is
+// built; or as ready pixmaps, the way a plain program ships its pictures
+// (images, decoded once per process), shown in labels.
 
 #include <QWidget>
 #include <string>
@@ -13,8 +18,10 @@
 
 namespace kovarel::bench {
 
+enum class Pictures { Live, Pixmaps };
+
 // Built and centred, not yet shown; the caller owns it.
-QWidget* bareWindow(const WindowSpec& spec);
+QWidget* bareWindow(const WindowSpec& spec, Pictures pictures);
 
 // Makes in a bare copy, with plain Qt calls, what a window's Load changes:
 // "+NAME" shows a control, "-NAME" hides it, "=NAME<tab>TEXT" sets a field's text.

@@ -5,18 +5,21 @@
 //   window_bench loaded KIND               what KIND's Load changes in its window, one
 //                                          change a line: a control shown (+NAME) or
 //                                          hidden (-NAME), a field's text (=NAME<tab>TEXT)
-//   window_bench open program|bare KIND [READ...] [CHANGE...]
+//   window_bench open WAY KIND [READ...] [CHANGE...]
 //                                          the start window shown, then KIND's first
-//                                          open and its reopens, in ms; the bare copy
+//                                          open and its reopens, in ms; a bare copy
 //                                          builds the windows READ at its first open
 //                                          and makes the Load's changes itself
-//   window_bench memory program|bare       resident memory at start, with every
-//                                          window open (created, hidden) and with
-//                                          every window on screen, in kB
+//   window_bench memory WAY                resident memory at start, after every
+//                                          window has been opened and closed, one
+//                                          after another, then with every window
+//                                          open (created, hidden) and with every
+//                                          window on screen, in kB
 //   window_bench calculate                 each Calculate's time, in µs
 //
-// "program" opens windows through the registry, as a menu item does; "bare"
-// builds the plain-Qt copy of the same description. A window counts as open
+// WAY "program" opens windows through the registry, as a menu item does; "bare"
+// builds the plain-Qt copy of the same description, its pictures drawn live, and
+// "pixmaps" the copy whose pictures are ready pixmaps. A window counts as open
 // once it has been exposed and painted.
 
 #include <QApplication>
@@ -29,6 +32,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/bare_window.h"
@@ -93,10 +97,22 @@ double timeToPainted(const std::string& name, const std::function<void()>& open)
     return millisecondsSince(start);
 }
 
-// Opens windows by name, either way, and closes them again.
+enum class Way { Program, Bare, Pixmaps, Unknown };
+
+Way wayNamed(std::string_view name) {
+    if (name == "program") return Way::Program;
+    if (name == "bare") return Way::Bare;
+    if (name == "pixmaps") return Way::Pixmaps;
+    return Way::Unknown;
+}
+
+// Opens windows by name, any way, and closes them again.
 class Opener {
 public:
-    explicit Opener(bool bare) : bare_(bare), windows_([] {}) {}
+    explicit Opener(Way way)
+        : bare_(way != Way::Program),
+          pictures_(way == Way::Pixmaps ? bench::Pictures::Pixmaps : bench::Pictures::Live),
+          windows_([] {}) {}
 
     // Created with its design values, not shown: open but hidden, as the
     // registry's touch leaves a window.
@@ -104,7 +120,7 @@ public:
         if (!bare_) return windows_.touch(name);
         auto& window = bareWindows_[name];
         if (!window) {
-            window.reset(bench::bareWindow(findWindowKind(name)->spec));
+            window.reset(bench::bareWindow(findWindowKind(name)->spec, pictures_));
             if (auto changes = loadChanges_.find(name); changes != loadChanges_.end())
                 bench::makeChanges(*window, changes->second);
         }
@@ -128,6 +144,7 @@ public:
 
 private:
     bool bare_;
+    bench::Pictures pictures_;
     WindowRegistry windows_;
     std::map<std::string, std::unique_ptr<QWidget>> bareWindows_;
     std::map<std::string, std::vector<std::string>> loadChanges_;
@@ -166,17 +183,17 @@ bool isLoadChange(const std::string& argument) { return !argument.empty() && std
 // The first open builds, in the bare copy, the windows that the program's Load
 // reads too (hidden, as the Load leaves them), and makes the Load's changes, so
 // that both do the same work.
-int openWindow(bool bare, const std::string& kind, const std::vector<std::string>& arguments) {
+int openWindow(Way way, const std::string& kind, const std::vector<std::string>& arguments) {
     const int asked = qEnvironmentVariableIntValue("KOVAREL_BENCH_REOPENS");  // more, for a profile
     const int reopens = asked > 0 ? asked : 15;
     std::vector<std::string> windowsRead, loadChanges;
     for (const std::string& argument : arguments)
         (isLoadChange(argument) ? loadChanges : windowsRead).push_back(argument);
-    Opener opener(bare);
+    Opener opener(way);
     opener.setLoadChanges(kind, loadChanges);
     timeToPainted("ks", [&] { opener.open("ks"); });
     const double first = timeToPainted(kind, [&] {
-        if (bare)
+        if (way != Way::Program)
             for (const std::string& read : windowsRead) opener.create(read);
         opener.open(kind);
     });
@@ -196,15 +213,25 @@ long residentKilobytes() {
     return 0;
 }
 
-int measureMemory(bool bare) {
-    Opener opener(bare);
+int measureMemory(Way way) {
+    Opener opener(way);
     timeToPainted("ks", [&] { opener.open("ks"); });
     const long atStart = residentKilobytes();
+    // As a user goes through them: each window opened and closed again, and then
+    // the windows that Loads created hidden closed too.
+    for (const WindowKind* kind : allWindowKinds()) {
+        if (kind->spec.name == "ks") continue;
+        timeToPainted(kind->spec.name, [&] { opener.open(kind->spec.name); });
+        opener.close(kind->spec.name);
+    }
+    for (const WindowKind* kind : allWindowKinds())
+        if (kind->spec.name != "ks") opener.close(kind->spec.name);
+    const long cycled = residentKilobytes();
     for (const WindowKind* kind : allWindowKinds()) opener.create(kind->spec.name);
     const long created = residentKilobytes();
     for (const WindowKind* kind : allWindowKinds())
         if (kind->spec.name != "ks") timeToPainted(kind->spec.name, [&] { opener.open(kind->spec.name); });
-    std::printf("start %ld created %ld shown %ld\n", atStart, created, residentKilobytes());
+    std::printf("start %ld cycled %ld created %ld shown %ld\n", atStart, cycled, created, residentKilobytes());
     return 0;
 }
 
@@ -242,7 +269,8 @@ int measureCalculations() {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: window_bench kinds | reads KIND | loaded KIND | open program|bare KIND | memory program|bare | calculate\n");
+    std::fprintf(stderr, "usage: window_bench kinds | reads KIND | loaded KIND | open WAY KIND | memory WAY | calculate\n"
+                         "       WAY: program | bare | pixmaps\n");
     return 2;
 }
 
@@ -253,15 +281,16 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(songti(9));
     const std::string mode = argc > 1 ? argv[1] : "";
-    const bool bare = argc > 2 && std::strcmp(argv[2], "bare") == 0;
+    const Way way = argc > 2 ? wayNamed(argv[2]) : Way::Unknown;
     if (mode == "kinds") {
         for (const WindowKind* kind : allWindowKinds()) std::printf("%s\n", kind->spec.name.c_str());
         return 0;
     }
     if (mode == "reads" && argc == 3) return listWindowsRead(argv[2]);
     if (mode == "loaded" && argc == 3) return listLoadChanges(argv[2]);
-    if (mode == "open" && argc >= 4) return openWindow(bare, argv[3], std::vector<std::string>(argv + 4, argv + argc));
-    if (mode == "memory" && argc == 3) return measureMemory(bare);
+    if (way != Way::Unknown && mode == "open" && argc >= 4)
+        return openWindow(way, argv[3], std::vector<std::string>(argv + 4, argv + argc));
+    if (way != Way::Unknown && mode == "memory" && argc == 3) return measureMemory(way);
     if (mode == "calculate") return measureCalculations();
     return usage();
 }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStringDecoder>
 #include <QSvgRenderer>
@@ -12,6 +13,7 @@
 #include <cmath>
 
 #include "common/fonts.h"
+#include "common/picture_cache.h"
 
 namespace kovarel {
 
@@ -220,9 +222,21 @@ std::string_view viewOf(const QByteArray& bytes) {
     return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
+double pageWidth(int pictureWidth) { return std::max(1, pictureWidth - 2 * kMargin); }
+
+void paintGround(QPainter& painter, QSize size, const PictureLook& look) {
+    if (!look.ground) return;
+    painter.fillRect(QRect(QPoint(0, 0), size), *look.ground);
+    if (!look.dottedGrid) return;
+    // Faint dots, so the grid stays behind the formula and never reads as ink.
+    painter.setPen(look.ground->darker(118));
+    for (int y = kGridPitch / 2; y < size.height(); y += kGridPitch)
+        for (int x = kGridPitch / 2; x < size.width(); x += kGridPitch) painter.drawPoint(x, y);
+}
+
 }  // namespace
 
-FormulaPicture::FormulaPicture(const QString& resource, QWidget* parent) : QWidget(parent) {
+PictureContent::PictureContent(const QString& resource) {
     if (resource.endsWith(".svg", Qt::CaseInsensitive))
         loadSvg(resource);
     else if (resource.endsWith(".fml", Qt::CaseInsensitive))
@@ -231,61 +245,41 @@ FormulaPicture::FormulaPicture(const QString& resource, QWidget* parent) : QWidg
         loadText(resource);
 }
 
-FormulaPicture::~FormulaPicture() = default;
+PictureContent::~PictureContent() = default;
 
-bool FormulaPicture::isLoaded() const { return svg_ || formula_ || page_; }
+bool PictureContent::isLoaded() const { return svg_ || formula_ || page_; }
 
-void FormulaPicture::setGround(const QColor& colour, bool dottedGrid) {
-    ground_ = colour;
-    dottedGrid_ = dottedGrid;
-    update();
-}
+bool PictureContent::isDrawnInText() const { return formula_ || page_; }
 
-void FormulaPicture::paintGround(QPainter& painter) const {
-    if (!ground_) return;
-    painter.fillRect(rect(), *ground_);
-    if (!dottedGrid_) return;
-    // Faint dots, so the grid stays behind the formula and never reads as ink.
-    painter.setPen(ground_->darker(118));
-    for (int y = kGridPitch / 2; y < height(); y += kGridPitch)
-        for (int x = kGridPitch / 2; x < width(); x += kGridPitch) painter.drawPoint(x, y);
-}
-
-void FormulaPicture::loadSvg(const QString& resource) {
+void PictureContent::loadSvg(const QString& resource) {
     if (!QFile::exists(resource)) return;
     auto renderer = std::make_unique<QSvgRenderer>(resource);
     if (renderer->isValid() && !renderer->defaultSize().isEmpty()) svg_ = std::move(renderer);
 }
 
-void FormulaPicture::loadFormula(const QString& resource) {
+void PictureContent::loadFormula(const QString& resource) {
     const QByteArray markup = utf8Resource(resource);
     if (!markup.isNull()) formula_ = fml::parseFormula(viewOf(markup));
 }
 
-void FormulaPicture::loadText(const QString& resource) {
+void PictureContent::loadText(const QString& resource) {
     const QByteArray markup = utf8Resource(resource);
     if (!markup.isNull()) page_ = parseTextPage(viewOf(markup));
 }
 
-QRectF FormulaPicture::svgTarget() const {
+QRectF PictureContent::svgTarget(QSize size) const {
     const QSizeF authored = svg_->defaultSize();
-    const double scale = std::min(width() / authored.width(), height() / authored.height());
+    const double scale = std::min(size.width() / authored.width(), size.height() / authored.height());
     return QRectF(QPointF(0, 0), authored * scale);
 }
 
-fml::FormulaLayout FormulaPicture::formulaLayout() const {
-    return fml::layOut(*formula_, FontLevels(font(), formula_->latinSerif));
-}
-
-double FormulaPicture::pageWidth() const { return std::max(1, width() - 2 * kMargin); }
-
-QSize FormulaPicture::contentSize() const {
+QSize PictureContent::contentSize(const QFont& font, int width) const {
     QSizeF content;
     if (formula_) {
-        const fml::FormulaLayout layout = formulaLayout();
+        const fml::FormulaLayout layout = fml::layOut(*formula_, FontLevels(font, formula_->latinSerif));
         content = QSizeF(layout.width, layout.height);
     } else if (page_) {
-        content = PageLayout(*page_, font(), pageWidth()).size();
+        content = PageLayout(*page_, font, pageWidth(width)).size();
     } else {
         return {};
     }
@@ -293,32 +287,30 @@ QSize FormulaPicture::contentSize() const {
            QSize(2 * kMargin, 2 * kMargin);
 }
 
-QSize FormulaPicture::sizeHint() const {
+QSize PictureContent::naturalSize(const QFont& font, int width) const {
     if (svg_) return svg_->defaultSize();
-    if (!formula_ && !page_) return QWidget::sizeHint();
-    return contentSize();
+    return contentSize(font, width);
 }
 
-void FormulaPicture::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    paintGround(painter);
+void PictureContent::draw(QPainter& painter, QSize size, const PictureLook& look) const {
+    paintGround(painter, size, look);
     if (!isLoaded()) return;
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     if (svg_) {
-        svg_->render(&painter, svgTarget());
+        svg_->render(&painter, svgTarget(size));
     } else if (formula_) {
-        paintFormula(painter);
+        paintFormula(painter, size, look);
     } else {
-        painter.setPen(palette().color(foregroundRole()));
-        PageLayout(*page_, font(), pageWidth()).draw(painter, QPointF(kMargin, kMargin));
+        painter.setPen(look.ink);
+        PageLayout(*page_, look.font, pageWidth(size.width())).draw(painter, QPointF(kMargin, kMargin));
     }
 }
 
-void FormulaPicture::paintFormula(QPainter& painter) const {
-    const FontLevels levels(font(), formula_->latinSerif);
+void PictureContent::paintFormula(QPainter& painter, QSize size, const PictureLook& look) const {
+    const FontLevels levels(look.font, formula_->latinSerif);
     // Centred lines are centred across the picture, inside its margins.
-    const fml::FormulaLayout layout = fml::layOut(*formula_, levels, width() - 2 * kMargin);
-    const QColor ink = palette().color(foregroundRole());
+    const fml::FormulaLayout layout = fml::layOut(*formula_, levels, size.width() - 2 * kMargin);
+    const QColor& ink = look.ink;
     painter.translate(kMargin, kMargin);
     painter.setPen(ink);
     for (const fml::TextRun& run : layout.commands.texts) levels.draw(painter, run, toQt(run.baselineStart));
@@ -329,6 +321,41 @@ void FormulaPicture::paintFormula(QPainter& painter) const {
         for (const fml::Point& point : stroke.points) line << toQt(point);
         painter.drawPolyline(line);
     }
+}
+
+FormulaPicture::FormulaPicture(const QString& resource, QWidget* parent) : QWidget(parent), resource_(resource) {}
+
+FormulaPicture::~FormulaPicture() = default;
+
+// Read at the first need: a picture that its window keeps hidden costs nothing.
+const PictureContent& FormulaPicture::content() const {
+    if (!content_) content_ = sharedPictureContent(resource_);
+    return *content_;
+}
+
+bool FormulaPicture::isLoaded() const { return content().isLoaded(); }
+
+void FormulaPicture::setGround(const QColor& colour, bool dottedGrid) {
+    ground_ = colour;
+    dottedGrid_ = dottedGrid;
+    update();
+}
+
+PictureLook FormulaPicture::look() const {
+    return {.font = font(), .ink = palette().color(foregroundRole()), .ground = ground_, .dottedGrid = dottedGrid_};
+}
+
+QSize FormulaPicture::contentSize() const { return content().contentSize(font(), width()); }
+
+QSize FormulaPicture::sizeHint() const {
+    if (!isLoaded()) return QWidget::sizeHint();
+    return content().naturalSize(font(), width());
+}
+
+void FormulaPicture::paintEvent(QPaintEvent* event) {
+    if (!isLoaded() && !ground_) return;
+    const DrawnPicture drawn = drawnPicture(resource_, content(), size(), devicePixelRatio(), look(), event->rect());
+    QPainter(this).drawPixmap(drawn.topLeft, drawn.pixmap);
 }
 
 }  // namespace kovarel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -13,14 +15,58 @@ class QSvgRenderer;
 
 namespace kovarel {
 
-// A window's picture, from a compiled-in resource:
-//  - .svg, drawn scaled into the widget, aspect kept, from the top-left corner;
-//  - .fml formula markup (see formula_markup.h), drawn in the widget's own font
+// What a picture is painted with besides its file: the font and ink of text
+// drawn in place, and the picture's own ground (none: transparent).
+struct PictureLook {
+    QFont font;
+    QColor ink;
+    std::optional<QColor> ground;
+    bool dottedGrid = false;
+};
+
+// A picture file, read and parsed:
+//  - .svg, drawn scaled into the picture, aspect kept, from the top-left corner;
+//  - .fml formula markup (see formula_markup.h), drawn in the look's font
 //    (and a Times-like serif where the file asks for it) from the top-left
 //    corner, a few pixels in; what does not fit is clipped;
-//  - .txt text pages (see text_page.h), wrapped inside the widget, in its font,
-//    a few pixels in; what does not fit is clipped.
-// A missing or unreadable resource leaves the picture empty.
+//  - .txt text pages (see text_page.h), wrapped inside the picture, in the
+//    look's font, a few pixels in; what does not fit is clipped.
+// A missing or unreadable file leaves it empty.
+class PictureContent {
+public:
+    explicit PictureContent(const QString& resource);
+    ~PictureContent();
+    PictureContent(const PictureContent&) = delete;
+    PictureContent& operator=(const PictureContent&) = delete;
+
+    bool isLoaded() const;
+    // Whether the look's font and ink reach its pixels: they do for text drawn
+    // in place, not for a drawing.
+    bool isDrawnInText() const;
+    // An SVG's authored size; for text, contentSize() in a picture of that width.
+    QSize naturalSize(const QFont& font, int width) const;
+    // The size that a formula or a text page takes in the font and, for a page,
+    // in a picture of that width, margins included; empty for a drawing.
+    QSize contentSize(const QFont& font, int width) const;
+    // Paints a picture of that size: the ground, then the content.
+    void draw(QPainter& painter, QSize size, const PictureLook& look) const;
+
+private:
+    void loadSvg(const QString& resource);
+    void loadFormula(const QString& resource);
+    void loadText(const QString& resource);
+    QRectF svgTarget(QSize size) const;
+    void paintFormula(QPainter& painter, QSize size, const PictureLook& look) const;
+
+    std::unique_ptr<QSvgRenderer> svg_;
+    std::optional<kovarel::fml::Formula> formula_;
+    std::optional<TextPage> page_;
+};
+
+// A window's picture, from a compiled-in resource (see PictureContent). The file
+// is read once per process and each picture drawn once for each size, device
+// pixel ratio and look it is shown in (see picture_cache.h); a paint shows what
+// was drawn.
 class FormulaPicture : public QWidget {
     Q_OBJECT
 
@@ -40,21 +86,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void loadSvg(const QString& resource);
-    void loadFormula(const QString& resource);
-    void loadText(const QString& resource);
-    QRectF svgTarget() const;
-    kovarel::fml::FormulaLayout formulaLayout() const;
-    void paintFormula(QPainter& painter) const;
-    double pageWidth() const;
+    const PictureContent& content() const;
+    PictureLook look() const;
 
-    void paintGround(QPainter& painter) const;
-
+    QString resource_;
+    mutable std::shared_ptr<const PictureContent> content_;
     std::optional<QColor> ground_;
     bool dottedGrid_ = false;
-    std::unique_ptr<QSvgRenderer> svg_;
-    std::optional<kovarel::fml::Formula> formula_;
-    std::optional<TextPage> page_;
 };
 
 }  // namespace kovarel
