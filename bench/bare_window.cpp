@@ -24,10 +24,7 @@ namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-QString resourceOf(const WindowSpec& window, const ControlSpec& spec) {
-    const std::string& assetWindow = spec.assetWindow.empty() ? window.name : spec.assetWindow;
-    return QStringLiteral(":/assets/%1/%2.%3").arg(qs(assetWindow), qs(spec.name), qs(spec.asset));
-}
+QString resourceOf(const WindowSpec& window, const ControlSpec& spec) { return qs(pictureResource(window, spec)); }
 
 std::optional<QColor> groundOf(const ControlSpec& spec) {
     if (!spec.ground) return std::nullopt;

@@ -169,9 +169,7 @@ QWidget* createControl(Window& window, const WindowSpec& windowSpec, const Contr
         break;
     }
     case ControlKind::Picture: {
-        const std::string& assetWindow = spec.assetWindow.empty() ? windowSpec.name : spec.assetWindow;
-        auto* picture = new FormulaPicture(
-            QStringLiteral(":/assets/%1/%2.%3").arg(qs(assetWindow), qs(spec.name), qs(spec.asset)), client);
+        auto* picture = new FormulaPicture(qs(pictureResource(windowSpec, spec)), client);
         if (spec.ground) picture->setGround(colourOf(*spec.ground), spec.dottedGrid);
         widget = picture;
         break;

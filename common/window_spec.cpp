@@ -84,6 +84,11 @@ std::vector<ControlSpec> frameLines(int first, Rect box, int titleWidth) {
             line(name(2), left, bottom, right, bottom), line(name(3), left, top, left, bottom)};
 }
 
+std::string pictureResource(const WindowSpec& window, const ControlSpec& picture) {
+    const std::string& assetWindow = picture.assetWindow.empty() ? window.name : picture.assetWindow;
+    return ":/assets/" + assetWindow + "/" + picture.name + "." + picture.asset;
+}
+
 void add(std::vector<ControlSpec>& controls, std::vector<ControlSpec> more) {
     controls.insert(controls.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }

@@ -151,6 +151,10 @@ struct WindowSpec {
 // `titleWidth` pixels to its title.
 std::vector<ControlSpec> frameLines(int first, Rect box, int titleWidth = 0);
 
+// The compiled-in file a picture of the window shows: ":/assets/<window>/<name>.<extension>",
+// the window being the one whose asset it shows.
+std::string pictureResource(const WindowSpec& window, const ControlSpec& picture);
+
 // Appends controls (typically a group from fieldRows) to a window's list.
 void add(std::vector<ControlSpec>& controls, std::vector<ControlSpec> more);
 
